@@ -1,0 +1,52 @@
+#pragma once
+// A whole program on the fake platform: `TestProgram program; program.start();` runs the dialog
+// initialisation and the first paint in the program directory C:\P on 09.12.2026 08:30:00.
+
+#include <string>
+#include <vector>
+
+#include "fakes/fake_platform.h"
+#include "ui/tindlow_dlg.h"
+
+namespace tindlow {
+
+inline const std::wstring kTestRoot = L"C:\\P";
+
+struct TestProgram {
+    FakePlatform fake;
+    CTindlowDlg dialog{fake.platform};
+
+    TestProgram() {
+        fake.files.setCurrentDirectory(kTestRoot);
+        fake.clock.set(LocalTime{2026, 12, 9, 8, 30, 0, 0});
+    }
+    void start() {
+        dialog.onInitDialog();
+        dialog.onPaint();
+    }
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i) {
+            fake.clock.advanceMilliseconds(500);
+            dialog.onTimer();
+        }
+    }
+    ProgramState& state() { return dialog.state(); }
+    const std::vector<std::wstring>& logLines() const { return fake.view.logLines; }
+    // The last log line without its number.
+    std::wstring lastLog() const {
+        const auto& lines = fake.view.logLines;
+        if (lines.empty())
+            return std::wstring();
+        const auto at = lines.back().find(L"   ");
+        return at == std::wstring::npos ? lines.back() : lines.back().substr(at + 3);
+    }
+    bool logged(const std::wstring& part) const {
+        for (const auto& line : fake.view.logLines) {
+            if (line.find(part) != std::wstring::npos)
+                return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace tindlow
