@@ -45,57 +45,57 @@ Dictionary realisticDictionary(int entries) {
     Dictionary dictionary;
     for (int i = 0; i < entries; ++i) {
         ReminderEntry e;
-        e.sKey = L"[01.01.2024-10:00:00-" + intText(i) + L"-123456789]";
-        e.sText = L"text of line " + intText(i);
-        e.sFile = L"C:\\P\\_PeriodicEvents\\Events" + intText(i % 20) + L".csv";
-        e.sRowNumber = intText(i + 2);
+        e.setText(EntryText::Key, L"[01.01.2024-10:00:00-" + intText(i) + L"-123456789]");
+        e.setText(EntryText::Text, L"text of line " + intText(i));
+        e.setFile(L"C:\\P\\_PeriodicEvents\\Events" + intText(i % 20) + L".csv");
+        e.setText(EntryText::RowNumber, intText(i + 2));
         const int kind = between(0, 999);
         const std::wstring dayMonth =
             intText(between(1, 28)) + L"." + intText(between(1, 12)) + L".";
         if (kind < 500) {  // birthdays
-            e.sWhat = L"Birthday (%diff) ";
-            e.sDate = dayMonth + intText(between(1930, 2020));
+            e.setText(EntryText::What, L"Birthday (%diff) ");
+            e.setText(EntryText::Date, dayMonth + intText(between(1930, 2020)));
             e.incType = RecurrenceKind::Years;
             e.interval = 1;
         } else if (kind < 750) {  // single dates, past and future
-            e.sWhat = L"Appointment ";
-            e.sDate = dayMonth + intText(between(2020, 2032));
+            e.setText(EntryText::What, L"Appointment ");
+            e.setText(EntryText::Date, dayMonth + intText(between(2020, 2032)));
             e.dayTime = between(8, 18) * 3600.0;
             e.incType = RecurrenceKind::Single;
             e.interval = 1;
         } else if (kind < 830) {  // monthly, quarterly
-            e.sWhat = L"Monthly ";
-            e.sDate = dayMonth + L"2024";
+            e.setText(EntryText::What, L"Monthly ");
+            e.setText(EntryText::Date, dayMonth + L"2024");
             e.dayTime = 9 * 3600.0;
             e.incType = RecurrenceKind::Months;
             e.interval = kind < 800 ? 1 : 3;
         } else if (kind < 870) {  // the 2nd Tuesday, the last Friday
-            e.sWhat = L"Meeting ";
-            e.sDate = dayMonth + L"2024";
+            e.setText(EntryText::What, L"Meeting ");
+            e.setText(EntryText::Date, dayMonth + L"2024");
             e.dayTime = 19 * 3600.0;
             e.incType = RecurrenceKind::MonthWeekday;
             e.interval = 1;
             e.dayPointer = kind % 2 == 0 ? 2 : -1;
         } else if (kind < 900) {  // the last day of the month
-            e.sWhat = L"Invoice ";
-            e.sDate = dayMonth + L"2024";
+            e.setText(EntryText::What, L"Invoice ");
+            e.setText(EntryText::Date, dayMonth + L"2024");
             e.incType = RecurrenceKind::MonthDay;
             e.interval = 1;
             e.dayPointer = -1;
         } else if (kind < 995) {  // weekly, fortnightly
-            e.sWhat = L"Weekly ";
-            e.sDate = dayMonth + L"2024";
+            e.setText(EntryText::What, L"Weekly ");
+            e.setText(EntryText::Date, dayMonth + L"2024");
             e.dayTime = 18 * 3600.0;
             e.incType = RecurrenceKind::Days;
             e.interval = kind < 950 ? 7 : 14;
         } else {  // daily
-            e.sWhat = L"Daily ";
-            e.sDate = L"01.01.2024";
+            e.setText(EntryText::What, L"Daily ");
+            e.setText(EntryText::Date, L"01.01.2024");
             e.dayTime = 7 * 3600.0;
             e.incType = RecurrenceKind::Days;
             e.interval = 1;
         }
-        dictionary.slot(e.sKey) = e;
+        dictionary.store(e);
     }
     return dictionary;
 }
@@ -232,7 +232,7 @@ void encodeCopyingPreview(Dictionary& dictionary, std::int32_t days, bool lookBa
         const DayMonthYear cursorDate = dateOfSeconds(dayCursor);
         const double dayStart = dayCursor - time;
         const ReminderTextContext context{englishTables(), kNow, true, cursorDate};
-        for (auto& [key, entry] : dictionary) {
+        for (ReminderEntry& entry : dictionary) {
             ReminderEntry copy = entry;
             computeEvent(copy, cursorDate);
             const double t = copy.nextEventTimeSec;
@@ -301,7 +301,7 @@ void BM_NextEventOfEveryEntry(benchmark::State& state) {
     constexpr int kSampleStep = 500;
     const double literal = kSampleStep * literalSeconds("next " + std::to_string(entries), [&] {
                                int i = 0;
-                               for (auto& [key, entry] : dictionary) {
+                               for (ReminderEntry& entry : dictionary) {
                                    if (i++ % kSampleStep == 0) {
                                        benchmark::DoNotOptimize(literal::walkForEventDay(
                                            entry, startOf(kNow), false, kEventSearchDays));
@@ -310,7 +310,7 @@ void BM_NextEventOfEveryEntry(benchmark::State& state) {
                            });
     runAgainstLiteral(state, literal, [&] {
         std::size_t found = 0;
-        for (auto& [key, entry] : dictionary) {
+        for (ReminderEntry& entry : dictionary) {
             found += findEventDay(entry, startOf(kNow), false) ? 1u : 0u;
         }
         benchmark::DoNotOptimize(found);
@@ -344,7 +344,7 @@ BENCHMARK(BM_DateSimulation)->Arg(100000)->Unit(benchmark::kMillisecond);
 // rounds differently as event times grow, and a daily grid that does the same.
 void BM_WorstKeySearch(benchmark::State& state) {
     ReminderEntry entry;
-    entry.sDate = L"15.01.2000";
+    entry.setText(EntryText::Date, L"15.01.2000");
     entry.dayPointer = -1;
     const int which = static_cast<int>(state.range(0));
     const RecurrenceKind kinds[] = {RecurrenceKind::Months, RecurrenceKind::MonthWeekday,

@@ -57,7 +57,7 @@ void BM_WalkTodaysDictionary(benchmark::State& state) {
     const Dictionary& today = program.dialog.parts().events.today();
     for (auto _ : state) {
         double earliest = 0.0;
-        for (const auto& [key, entry] : today) {
+        for (const ReminderEntry& entry : today) {
             earliest = entry.nextAskSec < earliest ? entry.nextAskSec : earliest;
         }
         benchmark::DoNotOptimize(earliest);

@@ -107,7 +107,7 @@ bool EventStore::probeNetworkPath() {
 }
 
 void EventStore::putTestReminder(ReminderEntry entry) {
-    today_.slot(kTestReminderKey) = std::move(entry);
+    today_.store(std::move(entry));
 }
 
 }  // namespace tindlow

@@ -1,7 +1,8 @@
 #include "cli/check_command.h"
 
 #include <algorithm>
-#include <map>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,24 @@ bool isCalendarDate(const std::wstring& text) {
            date.day >= 1 && date.day <= monthLength(date.month, date.year) && date.year >= 1;
 }
 
+// A key as bytes for telling keys apart: one byte per code unit when every unit fits in one (the
+// keys of event files always do), else every byte of every unit behind a different first byte.
+std::string compactKey(std::wstring_view key) {
+    std::string bytes;
+    const auto fits = [](wchar_t c) { return static_cast<std::uint32_t>(c) <= 0xFF; };
+    if (std::all_of(key.begin(), key.end(), fits)) {
+        bytes.reserve(key.size() + 1);
+        bytes += 'b';
+        for (const wchar_t c : key) {
+            bytes += static_cast<char>(static_cast<unsigned char>(c));
+        }
+    } else {
+        bytes += 'w';
+        bytes.append(reinterpret_cast<const char*>(key.data()), key.size() * sizeof(wchar_t));
+    }
+    return bytes;
+}
+
 // Collects the loading's word on each data line.
 class LineChecker : public LoadObserver {
   public:
@@ -76,31 +95,40 @@ class LineChecker : public LoadObserver {
 
     void entryRead(const std::wstring& path, std::size_t lineNumber,
                    const ReminderEntry& entry) override {
-        if (!isCalendarDate(entry.sDate)) {
+        if (!isCalendarDate(entry.sDate())) {
             problems_.add(path, lineNumber,
-                          L"the date \"" + entry.sDate +
+                          L"the date \"" + entry.sDate() +
                               L"\" is not a date of the form DD.MM.YYYY; the line is computed "
                               L"as if it were " +
-                              dateText(entry.sDate));
+                              dateText(entry.sDate()));
         }
         // The window takes these without a word, and the line never reminds.
         if (number(entry.incType) >= number(RecurrenceKind::Days) && entry.interval == 0) {
             problems_.add(path, lineNumber,
-                          L"the interval \"" + trimmed(entry.sInterval) +
+                          L"the interval \"" + trimmed(entry.sInterval()) +
                               L"\" repeats every 0 days or months, so the line never reminds; "
                               L"write a number of days other than 0 (for example 7, 30mwd1 or "
                               L"14abs), or leave the column empty for an event that does not "
                               L"repeat");
         }
-        const auto [first, inserted] = keys_.try_emplace(entry.sKey, path, lineNumber);
+        if (paths_.empty() || paths_.back() != path) {
+            paths_.push_back(path);
+        }
+        const std::wstring key = entry.sKey();
+        const auto [first, inserted] =
+            keys_.try_emplace(compactKey(key), KeyPlace{paths_.size() - 1, lineNumber});
         if (!inserted) {
             problems_.add(path, lineNumber,
-                          L"the reminder key " + entry.sKey + L" is used before, in " +
-                              first->second.first + L" line " +
-                              intText(static_cast<std::int64_t>(first->second.second)) +
+                          L"the reminder key " + key + L" is used before, in " +
+                              paths_[first->second.path] + L" line " +
+                              intText(static_cast<std::int64_t>(first->second.line)) +
                               L"; only this later line is kept");
         }
     }
+
+    // The check needs what it is told, not the entries: a file of a million lines is checked
+    // without holding them.
+    bool entriesKept() const override { return false; }
 
     void lineProblem(const std::wstring& path, std::size_t lineNumber,
                      const std::wstring& text) override {
@@ -114,8 +142,15 @@ class LineChecker : public LoadObserver {
         return formatDate(dateOfDayNumber(dayNumberOf(date.day, date.month, date.year)));
     }
 
+    // Where a key was first met: the index of its file's path and the line.
+    struct KeyPlace {
+        std::size_t path;
+        std::size_t line;
+    };
+
     ProblemList& problems_;
-    std::map<std::wstring, std::pair<std::wstring, std::size_t>> keys_;
+    std::vector<std::wstring> paths_;
+    std::unordered_map<std::string, KeyPlace> keys_;
 };
 
 // Physical lines longer than the reader's piece are read as several lines.

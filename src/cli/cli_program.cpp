@@ -79,8 +79,8 @@ LocalTime requestedTime(const CliRequest& request, const CliSystem& system) {
 
 // The loading found what the window would show in boxes: say so once, the result stands.
 void noteLoadingProblems(CliSystem& system, const ProgramDirectory& directory) {
-    if (!directory.boxes.texts.empty()) {
-        system.err << "tindlow: the event files have " << directory.boxes.texts.size()
+    if (directory.boxes.count > 0) {
+        system.err << "tindlow: the event files have " << directory.boxes.count
                    << " problem(s) the window would show in boxes; 'tindlow check' lists them\n";
     }
 }
@@ -164,7 +164,7 @@ int simulate(const CliRequest& request, CliSystem& system, ProgramDirectory& dir
                             request.argument + L")");
     }
     Utf8Output output(system.out);
-    output.write(dateSimulation(directory.complete, *date, now, *directory.texts).text);
+    writeDateSimulation(directory.complete, *date, now, *directory.texts, output);
     output.flush();
     return finished(system);
 }

@@ -42,6 +42,9 @@ void loadEvents(FileSystem& files, const LocalTime& now, LogSink& log, ProgramDi
     // here they are all written down.
     std::int32_t boxCount = 0;
     ErrorBoxes errorBoxes(directory.boxes, boxCount, ErrorBoxes::kUnlimited);
+    // The event files' boxes are only counted: 'tindlow check' lists them with their lines from a
+    // reading of its own, and a file with a problem on every line must not be held twice.
+    directory.boxes.keepsTexts = false;
     EventInput input{files,
                      log,
                      errorBoxes,

@@ -22,11 +22,17 @@ namespace tindlow {
 class CollectedBoxes : public MessageBoxes {
   public:
     int show(const std::wstring& text, const std::wstring&, BoxIcon) override {
-        texts.push_back(text);
+        ++count;
+        if (keepsTexts) {
+            texts.push_back(text);
+        }
         return 1;
     }
     std::uint32_t showFailure() const override { return 0; }
+    std::size_t count = 0;
+    // The texts, of the boxes shown while keepsTexts holds.
     std::vector<std::wstring> texts;
+    bool keepsTexts = true;
 };
 
 class DiscardedLog : public LogSink {

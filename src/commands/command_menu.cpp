@@ -47,17 +47,23 @@ std::wstring clipboardFailureText(ClipboardResult result) {
 }
 
 ReminderEntry testReminderEntry(ProgramSeconds nowSec, const std::wstring& commandText,
-                                const TextTables& texts) {
+                                const TextTables& tables) {
+    const auto& messages = tables.messages;
     ReminderEntry entry;
-    entry.sKey = kTestReminderKey;
-    entry.sWhat = texts.messages[msg::kTestReminder];
-    entry.sDate = L"09.09.1928";
-    entry.sTime = L"0.5";
-    entry.sPretrigg = L"1440";
-    entry.sRepeat = L"1";
-    entry.sInterval = L"365";
-    entry.sRowNumber = L"-";
-    entry.sFile = commandText;
+    EntryTextViews texts{};
+    const auto text = [&texts](EntryText which) -> std::wstring_view& {
+        return texts[static_cast<std::size_t>(which)];
+    };
+    text(EntryText::Key) = kTestReminderKey;
+    text(EntryText::What) = messages[msg::kTestReminder];
+    text(EntryText::Date) = L"09.09.1928";
+    text(EntryText::Time) = L"0.5";
+    text(EntryText::Pretrigg) = L"1440";
+    text(EntryText::Repeat) = L"1";
+    text(EntryText::Interval) = L"365";
+    text(EntryText::RowNumber) = L"-";
+    entry.setTexts(texts);
+    entry.setFile(commandText);
     entry.repeat = 1;
     entry.interval = 1;
     entry.incType = RecurrenceKind::Years;
@@ -67,25 +73,33 @@ ReminderEntry testReminderEntry(ProgramSeconds nowSec, const std::wstring& comma
     return entry;
 }
 
-DateSimulationResult dateSimulation(Dictionary& complete, const std::wstring& dateText,
-                                    const LocalTime& now, const TextTables& texts) {
+void writeDateSimulation(Dictionary& complete, const std::wstring& dateText, const LocalTime& now,
+                         const TextTables& texts, TextSink& out) {
     const DayMonthYear date = parseDateText(dateText);
     const SecondsOfDay time = secondsOfDay(now);
     const ScanDay day{momentOf(dayNumberOf(date.day, date.month, date.year), time), time};
-    std::vector<std::wstring> found;
-    scanDay(complete, day, std::wstring(), texts, now, found);
-
-    DateSimulationResult result;
-    const std::wstring header = texts.messages[msg::kDateSimulation] + dateText + L"\n";
-    result.text = header;
-    result.logLines.push_back(header);
-    if (found.empty()) {
-        result.text += texts.messages[msg::kNoEventsOnSimulatedDay];
-        result.logLines.push_back(texts.messages[msg::kNoEventsOnSimulatedDay]);
-        return result;
+    out.write(texts.messages[msg::kDateSimulation] + dateText + L"\n");
+    std::int64_t number = 0;
+    scanDay(complete, day, std::wstring(), texts, now,
+            [&](const std::wstring& line) { out.write(numberedLineText(++number, line)); });
+    if (number == 0) {
+        out.write(texts.messages[msg::kNoEventsOnSimulatedDay]);
     }
-    appendNumberedLines(found, result.text, result.logLines);
-    return result;
+}
+
+DateSimulationResult dateSimulation(Dictionary& complete, const std::wstring& dateText,
+                                    const LocalTime& now, const TextTables& texts) {
+    class Collector : public TextSink {
+      public:
+        void write(const std::wstring& text) override {
+            result.text += text;
+            result.logLines.push_back(text);
+        }
+        DateSimulationResult result;
+    };
+    Collector collector;
+    writeDateSimulation(complete, dateText, now, texts, collector);
+    return std::move(collector.result);
 }
 
 }  // namespace tindlow

@@ -7,6 +7,7 @@
 #include "model/text_tables.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "reports/text_sink.h"
 #include "schedule/reminder_check.h"
 
 namespace tindlow {
@@ -40,5 +41,8 @@ struct DateSimulationResult {
 };
 DateSimulationResult dateSimulation(Dictionary& complete, const std::wstring& dateText,
                                     const LocalTime& now, const TextTables& texts);
+// The same, each log line of it to `out` as it is made.
+void writeDateSimulation(Dictionary& complete, const std::wstring& dateText, const LocalTime& now,
+                         const TextTables& texts, TextSink& out);
 
 }  // namespace tindlow

@@ -26,6 +26,9 @@ class LoadObserver {
     // periods it shortens.
     virtual void lineProblem(const std::wstring& path, std::size_t lineNumber,
                              const std::wstring& text) = 0;
+    // False when the loading is read only for what this observer is told: its entries are then
+    // not put into the dictionaries.
+    virtual bool entriesKept() const { return true; }
 };
 
 // Everything one loading reads and writes. `now` is taken once when the loading starts, so

@@ -62,20 +62,17 @@ int readDirectory(EventInput& input, const std::wstring& directory,
     return count;
 }
 
-// A loading rebuilds both dictionaries in the storage of their old entries (most lines are the
-// same as last time). The entries it reads are staged and go in when the loading ends, on every
-// way out of it; then what they did not take of the old storage is freed.
+// A loading rebuilds both dictionaries. The entries it reads are staged and go in when the loading
+// ends, on every way out of it.
 class RebuiltDictionaries {
   public:
     explicit RebuiltDictionaries(EventInput& input) : input_(input) {
-        input_.today.recycle();
-        input_.complete.recycle();
+        input_.today.clear();
+        input_.complete.clear();
     }
     ~RebuiltDictionaries() {
         input_.today.commitStaged();
         input_.complete.commitStaged();
-        input_.today.releaseRecycled();
-        input_.complete.releaseRecycled();
     }
     RebuiltDictionaries(const RebuiltDictionaries&) = delete;
     RebuiltDictionaries& operator=(const RebuiltDictionaries&) = delete;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,10 +52,21 @@ void applyDefaultLine(const EventColumnViews& columns, EventDefaults& defaults) 
     }
 }
 
-// Columns 1 to 7 of a data line over the defaults; empty columns keep the default. Each field is
-// made once from its column or its default: no copy of the whole defaults per line.
+// The texts of a data line: columns 1 to 7 over the defaults (an empty column takes the default
+// of its column), the key and the row number. Views into the line and the defaults, and into
+// `what` and `time` for the two texts that are not a column as it stands.
+struct LineTexts {
+    EntryTextViews views;
+    std::wstring what;
+    std::wstring time;
+
+    std::wstring_view& operator[](EntryText which) {
+        return views[static_cast<std::size_t>(which)];
+    }
+};
+
 void takeColumnsOverDefaults(const EventColumnViews& columns, const EventDefaults& defaults,
-                             ReminderEntry& entry) {
+                             LineTexts& texts) {
     const auto source = [&columns, &defaults](std::size_t column) {
         return columns[column].empty() ? std::wstring_view(defaults[column]) : columns[column];
     };
@@ -62,86 +75,79 @@ void takeColumnsOverDefaults(const EventColumnViews& columns, const EventDefault
     // The pop-up shows title and text side by side.
     const bool blankBetween =
         !what.empty() && !text.empty() && !what.ends_with(L' ') && !text.starts_with(L' ');
-    entry.sWhat.reserve(what.size() + (blankBetween ? 1 : 0));
-    entry.sWhat = what;
+    texts.what = what;
     if (blankBetween) {
-        entry.sWhat += L' ';
+        texts.what += L' ';
     }
-    entry.sText = text;
-    entry.sDate = source(2);
-    entry.sTime = source(kTimeColumn);
-    if (!columns[kTimeColumn].empty()) {
-        std::replace(entry.sTime.begin(), entry.sTime.end(), L',', L'.');
+    texts[EntryText::What] = texts.what;
+    texts[EntryText::Text] = text;
+    texts[EntryText::Date] = source(2);
+    if (columns[kTimeColumn].empty()) {
+        texts[EntryText::Time] = defaults[kTimeColumn];
+    } else {
+        texts.time = columns[kTimeColumn];
+        std::replace(texts.time.begin(), texts.time.end(), L',', L'.');
+        texts[EntryText::Time] = texts.time;
     }
-    entry.sPretrigg = source(4);
-    entry.sRepeat = source(5);
+    texts[EntryText::Pretrigg] = source(4);
+    texts[EntryText::Repeat] = source(5);
     // Only the trimmed interval column is ever looked at.
-    entry.sInterval = trimmedView(source(6));
+    texts[EntryText::Interval] = trimmedView(source(6));
+    texts[EntryText::Key] = columns[7];
+    texts[EntryText::RowNumber] = columns[8];
 }
 
-// Back to a default entry, keeping the storage of its texts for the next line's fields.
-void resetKeepingStorage(ReminderEntry& entry) {
-    static constexpr std::wstring ReminderEntry::*kTexts[] = {
-        &ReminderEntry::sKey,    &ReminderEntry::sWhat,     &ReminderEntry::sText,
-        &ReminderEntry::sDate,   &ReminderEntry::sTime,     &ReminderEntry::sPretrigg,
-        &ReminderEntry::sRepeat, &ReminderEntry::sInterval, &ReminderEntry::sRowNumber,
-        &ReminderEntry::sFile};
-    ReminderEntry blank;
-    for (std::wstring ReminderEntry::*text : kTexts) {
-        (entry.*text).clear();
-        (blank.*text).swap(entry.*text);
-    }
-    // Every field not listed above simply becomes its default.
-    entry = std::move(blank);
-}
+// How a line recurs, as its interval column says.
+struct Recurrence {
+    RecurrenceKind incType = RecurrenceKind::NotUsed;
+    std::int32_t interval = 0;
+    std::int32_t dayPointer = 0;
+};
 
-// Decides the interval column of the entry. False when the line is to be skipped: a comment, "-1",
-// or a column refused after its message box.
-bool decideIntervalColumn(EventInput& input, ReminderEntry& entry, const std::wstring& path,
-                          std::size_t lineNumber) {
-    if (entry.sInterval.starts_with(L'#') || entry.sInterval == L"-1") {
-        return false;
+// Decides the interval column of a line; nothing when the line is to be skipped: a comment, "-1",
+// or a column refused after its message box. An empty column or "0" becomes "0x7FFFFFFF", a single
+// event.
+std::optional<Recurrence> decideIntervalColumn(EventInput& input, std::wstring_view& column,
+                                               const std::wstring& path, std::size_t lineNumber) {
+    if (column.starts_with(L'#') || column == L"-1") {
+        return std::nullopt;
     }
-    if (entry.sInterval.empty() || entry.sInterval == L"0") {
-        entry.sInterval = L"0x7FFFFFFF";
-        entry.interval = 2147483647;
-        entry.incType = RecurrenceKind::Single;
-        return true;
+    if (column.empty() || column == L"0") {
+        column = L"0x7FFFFFFF";
+        return Recurrence{RecurrenceKind::Single, 2147483647, 0};
     }
-    const IntervalDecision decision = decideInterval(entry.sInterval);
+    const IntervalDecision decision = decideInterval(column);
     if (!decision.accepted) {
-        const std::wstring text = intervalRejectionMessage(
-            decision, entry.sInterval, path, static_cast<std::int64_t>(lineNumber), input.texts);
+        const std::wstring text =
+            intervalRejectionMessage(decision, std::wstring(column), path,
+                                     static_cast<std::int64_t>(lineNumber), input.texts);
         if (input.observer != nullptr) {
             input.observer->lineProblem(path, lineNumber, text);
         }
         input.errorBoxes.showCounted(text);
-        return false;
+        return std::nullopt;
     }
-    entry.incType = decision.incType;
-    entry.interval = decision.interval;
-    entry.dayPointer = decision.dayPointer;
-    return true;
+    return Recurrence{decision.incType, decision.interval, decision.dayPointer};
 }
 
 // False, after its message box, for a key whose reminders the emitted reminders log cannot keep:
 // one holding the log's field separator would not be found there again, and the test reminder's
 // key is never written there. Such a line would give its reminders again after every reload.
-bool acceptKey(EventInput& input, const ReminderEntry& entry, const std::wstring& path,
+bool acceptKey(EventInput& input, std::wstring_view key, const std::wstring& path,
                std::size_t lineNumber) {
     int refusal = 0;
-    if (entry.sKey.find(kEmittedFieldSeparator) != std::wstring::npos) {
+    if (key.find(kEmittedFieldSeparator) != std::wstring_view::npos) {
         refusal = msg::kKeyHoldsSeparator;
-    } else if (entry.sKey == kTestReminderKey) {
+    } else if (key == kTestReminderKey) {
         refusal = msg::kKeyOfTestReminder;
     } else {
         return true;
     }
     const TextTables& texts = input.texts;
-    const std::wstring text = message(texts, refusal) + entry.sKey + L"\n" +
-                              message(texts, msg::kFilePathLabel) + path + L"\n" +
-                              message(texts, msg::kLineNumberLabel) +
-                              intText(static_cast<std::int64_t>(lineNumber));
+    std::wstring text = message(texts, refusal);
+    text += key;
+    text += L"\n" + message(texts, msg::kFilePathLabel) + path + L"\n" +
+            message(texts, msg::kLineNumberLabel) + intText(static_cast<std::int64_t>(lineNumber));
     if (input.observer != nullptr) {
         input.observer->lineProblem(path, lineNumber, text);
     }
@@ -159,6 +165,7 @@ void readEventFile(EventInput& input, const std::wstring& path, KeyLookup* looku
 
 void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* lookup) {
     const bool loadMode = lookup == nullptr;
+    const bool keepEntries = input.observer == nullptr || input.observer->entriesKept();
     const TextTables& texts = input.texts;
     // "Reading <path>:" comes with the first bytes: a file that cannot be opened (locked by
     // another program, a directory named like an event file, gone since it was listed) is
@@ -181,9 +188,9 @@ void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* look
     // line is the buffer itself. The columns are parts of the buffer until the next line.
     std::wstring buffer;
     EventDefaults defaults;
-    // Made anew for every line in the same storage, then copied into the dictionaries, which
-    // keep the storage of their old entries for the copies during a reload.
-    ReminderEntry entry;
+    // The path once for every entry of the file.
+    const SharedPath sharedPath = std::make_shared<const std::wstring>(path);
+    LineTexts lineTexts;
     std::size_t lineNumber = 0;
     const EventLineSplitter::LineSink readLine = [&](std::string_view piece) {
         ++lineNumber;
@@ -220,19 +227,22 @@ void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* look
         if (columns[2].empty()) {
             return;
         }
-        resetKeepingStorage(entry);
-        takeColumnsOverDefaults(columns, defaults, entry);
-        entry.sKey = columns[7];
-        entry.sRowNumber = columns[8];
-        entry.repeat = leadingInt(entry.sRepeat);
-        entry.dayTime = leadingDouble(entry.sTime) * 86400.0;
-        entry.preTrigger = leadingDouble(entry.sPretrigg) * 60.0;
-        entry.postTrigger = input.defaultPostTrigger;
-        entry.sFile = path;
-        if (!decideIntervalColumn(input, entry, path, lineNumber) ||
-            !acceptKey(input, entry, path, lineNumber)) {
+        takeColumnsOverDefaults(columns, defaults, lineTexts);
+        const std::optional<Recurrence> recurrence =
+            decideIntervalColumn(input, lineTexts[EntryText::Interval], path, lineNumber);
+        if (!recurrence || !acceptKey(input, lineTexts[EntryText::Key], path, lineNumber)) {
             return;
         }
+        ReminderEntry entry;
+        entry.setTexts(lineTexts.views);
+        entry.setFile(sharedPath);
+        entry.repeat = leadingInt(lineTexts[EntryText::Repeat]);
+        entry.dayTime = leadingDouble(lineTexts[EntryText::Time]) * 86400.0;
+        entry.preTrigger = leadingDouble(lineTexts[EntryText::Pretrigg]) * 60.0;
+        entry.postTrigger = input.defaultPostTrigger;
+        entry.incType = recurrence->incType;
+        entry.interval = recurrence->interval;
+        entry.dayPointer = recurrence->dayPointer;
         const std::wstring overlap = overlapCheck(entry, input.executionLoopPeriod, texts);
         if (!overlap.empty()) {
             if (input.observer != nullptr) {
@@ -244,10 +254,12 @@ void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* look
         if (input.observer != nullptr) {
             input.observer->entryRead(path, lineNumber, entry);
         }
-        if (todayTest(entry, now) == kRemindPeriodToday) {
-            input.today.stage(entry.sKey, entry);
+        if (!keepEntries) {
+            return;
         }
-        // The last use of the entry for this line: its texts move into the dictionary.
+        if (todayTest(entry, now) == kRemindPeriodToday) {
+            input.today.stage(entry);
+        }
         input.complete.stage(std::move(entry));
     };
     EventLineSplitter splitter;

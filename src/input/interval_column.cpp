@@ -14,7 +14,7 @@ bool isDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
 
-bool isDigitsOnly(const std::wstring& text) {
+bool isDigitsOnly(std::wstring_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
 }
 
@@ -41,19 +41,18 @@ std::vector<int> monthFormChecks(const IntervalParts& parts, std::int32_t limit,
 
 }  // namespace
 
-IntervalParts parseIntervalText(const std::wstring& text) {
-    const std::wstring trimmedText = trimmed(text);
+IntervalParts parseIntervalText(std::wstring_view text) {
+    const std::wstring_view trimmedText = trimmedView(text);
     IntervalParts parts;
     static const std::array<const wchar_t*, 3> kKeywords = {L"abs", L"mwd", L"mmd"};
     for (const wchar_t* keyword : kKeywords) {
         const std::size_t at = trimmedText.find(keyword);
-        if (at == std::wstring::npos) {
+        if (at == std::wstring_view::npos) {
             continue;
         }
         parts.keyword = keyword;
-        parts.numberBefore = leadingInt(trimmed(std::wstring_view(trimmedText).substr(0, at)));
-        parts.numberAfter =
-            leadingInt(trimmed(std::wstring_view(trimmedText).substr(at + parts.keyword.size())));
+        parts.numberBefore = leadingInt(trimmedView(trimmedText.substr(0, at)));
+        parts.numberAfter = leadingInt(trimmedView(trimmedText.substr(at + parts.keyword.size())));
         return parts;
     }
     for (const wchar_t c : trimmedText) {
@@ -67,7 +66,7 @@ IntervalParts parseIntervalText(const std::wstring& text) {
     return parts;
 }
 
-IntervalDecision decideInterval(const std::wstring& trimmedText) {
+IntervalDecision decideInterval(std::wstring_view trimmedText) {
     IntervalDecision decision;
     if (isDigitsOnly(trimmedText)) {
         // Beyond 32 bits the value saturates at 2147483647, which is a plain number of days.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <vector>
 #include "model/reminder_entry.h"
@@ -21,7 +22,7 @@ struct IntervalParts {
 // Looks for "abs", "mwd" and "mmd" (in this order, case-sensitive) in the trimmed text and reads
 // the numbers on both sides of the first one found; without a keyword, collects the characters
 // that are not digits.
-IntervalParts parseIntervalText(const std::wstring& text);
+IntervalParts parseIntervalText(std::wstring_view text);
 
 // The recurrence an interval column stands for, or why it was refused.
 struct IntervalDecision {
@@ -39,7 +40,7 @@ struct IntervalDecision {
 // Decides a trimmed interval column that is not empty, "0", "-1" or a comment: a plain number of
 // days (made months or years when it divides evenly), or one of the keyword forms. Numbers are
 // read saturating at the 32-bit limits.
-IntervalDecision decideInterval(const std::wstring& trimmedText);
+IntervalDecision decideInterval(std::wstring_view trimmedText);
 
 // The text of a refused column's message box: message A for invalid characters, message B with
 // the joined texts of the failed checks. `lineNumber` is the line counter of the event file.

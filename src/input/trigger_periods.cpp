@@ -49,8 +49,8 @@ const std::wstring& messageText(const TextTables& texts, int index) {
 }
 
 std::wstring lineReference(const ReminderEntry& entry, const TextTables& texts) {
-    return L"\n" + messageText(texts, msg::kFilePathLabel) + entry.sFile + L"\n" +
-           messageText(texts, msg::kLineNumberLabel) + entry.sRowNumber + L"\n";
+    return L"\n" + messageText(texts, msg::kFilePathLabel) + entry.sFile() + L"\n" +
+           messageText(texts, msg::kLineNumberLabel) + entry.sRowNumber() + L"\n";
 }
 
 }  // namespace

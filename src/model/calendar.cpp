@@ -119,7 +119,6 @@ double nowDays(const LocalTime& now) {
 namespace {
 
 // One step of the date reading: the number before the first point, and the rest after it.
-// Views only: every computation of an event reads its date text again.
 std::int32_t takeNumberBeforePoint(std::wstring_view& text) {
     // A loop of its own rather than find(): the texts are a few characters long and read for
     // every entry of every preview.
@@ -137,7 +136,7 @@ std::int32_t takeNumberBeforePoint(std::wstring_view& text) {
 
 }  // namespace
 
-DayMonthYear parseDateText(const std::wstring& text) {
+DayMonthYear parseDateText(std::wstring_view text) {
     std::wstring_view rest = text;
     DayMonthYear date;
     date.day = takeNumberBeforePoint(rest);

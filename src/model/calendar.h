@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 
@@ -59,6 +60,6 @@ ProgramSeconds nowSeconds(const LocalTime& now);
 double nowDays(const LocalTime& now);
 DayNumber todayDayNumber(const LocalTime& now);
 
-DayMonthYear parseDateText(const std::wstring& text);
+DayMonthYear parseDateText(std::wstring_view text);
 
 }  // namespace tindlow

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/calendar.h"
+#include "model/entry_texts.h"
 
 namespace tindlow {
 
@@ -22,18 +25,39 @@ constexpr std::int32_t number(RecurrenceKind kind) {
     return static_cast<std::int32_t>(kind);
 }
 
-// One event line of an event file. Held by value everywhere; copying copies all 22 fields.
+// The event file of entries, shared by every entry read from it.
+using SharedPath = std::shared_ptr<const std::wstring>;
+
+// One event line of an event file, held by value. Its texts are kept together in one block
+// (EntryTexts) and read through the accessors named after them; the file's path is shared with
+// the other entries of the file; the date is parsed once, when it is set. The numbers are plain
+// fields that the computations update in place.
 struct ReminderEntry {
-    std::wstring sKey;
-    std::wstring sWhat;
-    std::wstring sText;
-    std::wstring sDate;
-    std::wstring sTime;
-    std::wstring sPretrigg;
-    std::wstring sRepeat;
-    std::wstring sInterval;
-    std::wstring sRowNumber;
-    std::wstring sFile;
+    std::wstring sKey() const { return texts_.text(EntryText::Key); }
+    std::wstring sWhat() const { return texts_.text(EntryText::What); }
+    std::wstring sText() const { return texts_.text(EntryText::Text); }
+    std::wstring sDate() const { return texts_.text(EntryText::Date); }
+    std::wstring sTime() const { return texts_.text(EntryText::Time); }
+    std::wstring sPretrigg() const { return texts_.text(EntryText::Pretrigg); }
+    std::wstring sRepeat() const { return texts_.text(EntryText::Repeat); }
+    std::wstring sInterval() const { return texts_.text(EntryText::Interval); }
+    std::wstring sRowNumber() const { return texts_.text(EntryText::RowNumber); }
+    const std::wstring& sFile() const;
+
+    const EntryTexts& texts() const { return texts_; }
+    // Day, month and year of sDate as the computations read it.
+    const DayMonthYear& startDate() const { return startDate_; }
+    // Ordinal order of the keys, as std::wstring compares.
+    int compareKey(std::wstring_view key) const { return texts_.compare(EntryText::Key, key); }
+    int compareKey(const ReminderEntry& other) const {
+        return texts_.compare(EntryText::Key, other.texts_);
+    }
+
+    void setTexts(const EntryTextViews& texts);
+    void setText(EntryText which, std::wstring_view text);
+    void setFile(SharedPath path) { file_ = std::move(path); }
+    void setFile(std::wstring_view path);
+
     SecondsOfDay dayTime = 0.0;
     double preTrigger = 0.0;   // seconds before the event that the reminders begin
     double postTrigger = 0.0;  // seconds after the event that it is still reminded of
@@ -46,6 +70,12 @@ struct ReminderEntry {
     RecurrenceKind incType = RecurrenceKind::NotUsed;
     std::int32_t dayPointer = 0;
     std::uint32_t remindMatrix = 0;
+
+  private:
+    // After the numbers, where it fills what would be padding.
+    DayMonthYear startDate_;
+    EntryTexts texts_;
+    SharedPath file_;
 };
 
 }  // namespace tindlow

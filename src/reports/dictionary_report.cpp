@@ -11,23 +11,23 @@ namespace {
 // One entry, one field per line, the raw value next to a readable conversion. The labels are
 // the field names and stay English in both languages; units and explanations follow the
 // language.
-void appendBlock(std::wstring& text, const std::wstring& key, const ReminderEntry& e,
-                 const TextTables& texts, const std::wstring& dashLine) {
+void appendBlock(std::wstring& text, const ReminderEntry& e, const TextTables& texts,
+                 const std::wstring& dashLine) {
     const auto& m = texts.messages;
     const std::wstring& seconds = m[msg::kSecondsUnit];
     auto timeLine = [&](const wchar_t* label, ProgramSeconds value) {
         return label + fixed2Text(value) + seconds + L" [=>" + formatDateTime(value) + L"]\n";
     };
-    text += L"File: " + e.sFile + L"\n";
-    text += L"Dictionary Key: " + key + L"\n";
-    text += L"sWhat: " + e.sWhat + L"\n";
-    text += L"sText : " + e.sText + L"\n";
-    text += L"sDate : " + e.sDate + L"\n";
-    text += L"sTime : " + e.sTime + m[msg::kExcelDoubleNote] + L"\n";
-    text += L"sPretrigg : " + e.sPretrigg + m[msg::kMinutesUnit] + L"\n";
-    text += L"sRepeat : " + e.sRepeat + L"\n";
-    text += L"sInterval : " + e.sInterval + L"\n";
-    text += L"sRowNumber : " + e.sRowNumber + L"\n";
+    text += L"File: " + e.sFile() + L"\n";
+    text += L"Dictionary Key: " + e.sKey() + L"\n";
+    text += L"sWhat: " + e.sWhat() + L"\n";
+    text += L"sText : " + e.sText() + L"\n";
+    text += L"sDate : " + e.sDate() + L"\n";
+    text += L"sTime : " + e.sTime() + m[msg::kExcelDoubleNote] + L"\n";
+    text += L"sPretrigg : " + e.sPretrigg() + m[msg::kMinutesUnit] + L"\n";
+    text += L"sRepeat : " + e.sRepeat() + L"\n";
+    text += L"sInterval : " + e.sInterval() + L"\n";
+    text += L"sRowNumber : " + e.sRowNumber() + L"\n";
     text += L"dayTime : " + fixed2Text(e.dayTime) + seconds + L" [=>" + formatTimeOfDay(e.dayTime) +
             L"]\n";
     text += L"preTrigger : " + fixed2Text(e.preTrigger) + seconds + L" [=>" +
@@ -58,9 +58,9 @@ void writeDictionaryReport(const Dictionary& dictionary, bool todays, const Text
         sink.write(texts.messages[msg::kNoReminderToday]);
     }
     std::wstring block;
-    for (const auto& [key, entry] : dictionary) {
+    for (const ReminderEntry& entry : dictionary) {
         block.clear();
-        appendBlock(block, key, entry, texts, dashLine);
+        appendBlock(block, entry, texts, dashLine);
         sink.write(block);
     }
 }

@@ -78,17 +78,21 @@ std::wstring headerText(std::int32_t dayCount, bool lookBack, const TextTables& 
 }  // namespace
 
 void scanDay(Dictionary& complete, const ScanDay& day, const std::wstring& fileFilter,
-             const TextTables& texts, const LocalTime& now, std::vector<std::wstring>& lines) {
+             const TextTables& texts, const LocalTime& now,
+             const std::function<void(const std::wstring& line)>& found) {
     const DayMonthYear cursorDate = dateOfSeconds(day.dayCursor);
     // The midnight that begins the day under scan.
     const ProgramSeconds dayStart = day.dayCursor - day.secondsOfDay;
     const ReminderTextContext context{texts, now, true, cursorDate};
-    for (auto& [key, entry] : complete) {
-        if (!fileFilter.empty() && entry.sFile != fileFilter) {
+    std::wstring line;
+    for (ReminderEntry& entry : complete) {
+        if (!fileFilter.empty() && entry.sFile() != fileFilter) {
             continue;
         }
         if (evaluateDueInPreview(entry, cursorDate, dayStart) == kDueAtEvent) {
-            lines.push_back(reminderLine(entry, context));
+            line.clear();
+            appendReminderLine(line, entry, context);
+            found(line);
         }
     }
 }
@@ -113,8 +117,8 @@ void writeEventPreview(Dictionary& complete, const LocalTime& now, std::int32_t 
     const PreviewRun run(range, lookBack);
 
     std::vector<Tracked> tracked;
-    for (auto& [key, entry] : complete) {
-        if (!fileFilter.empty() && entry.sFile != fileFilter) {
+    for (ReminderEntry& entry : complete) {
+        if (!fileFilter.empty() && entry.sFile() != fileFilter) {
             continue;
         }
         Tracked t{&entry, eventRuleOf(entry), std::nullopt};

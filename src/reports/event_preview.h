@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@ struct ScanDay {
 // Visits the complete dictionary in key order (only the entries of `fileFilter` when it is not
 // empty) and appends the preview form of the reminder line of every entry whose event falls on
 // the cursor's day; stores that event time in the entry's triggerEventTimeSec. The date
-// simulation's scan of its one day.
+// simulation's scan of its one day. Each line goes to `found` as it is made.
 void scanDay(Dictionary& complete, const ScanDay& day, const std::wstring& fileFilter,
-             const TextTables& texts, const LocalTime& now, std::vector<std::wstring>& lines);
+             const TextTables& texts, const LocalTime& now,
+             const std::function<void(const std::wstring& line)>& found);
 
 // Receives a report as it is made.
 class PreviewSink {

@@ -121,7 +121,7 @@ double boundedTime(double seconds) {
 
 EventRule eventRuleOf(const ReminderEntry& entry) {
     EventRule rule;
-    rule.start = parseDateText(entry.sDate);
+    rule.start = entry.startDate();
     rule.startDay = dayNumberOf(rule.start.day, rule.start.month, rule.start.year);
     rule.kind = entry.incType;
     rule.interval = entry.interval;

@@ -29,8 +29,8 @@ bool givenOnTheCurrentOccurrence(const ReminderEntry& entry, ProgramSeconds give
 // back from the file is then the same text.
 std::wstring descriptionOf(const ReminderEntry& entry) {
     return decodeByteText(encodeByteText(
-        L" [Key] [remindMatrix] [lastOutputSec] weitere Informationen: " + entry.sWhat +
-        entry.sText + L"; Datei: " + entry.sFile + L"; Zeile: " + entry.sRowNumber));
+        L" [Key] [remindMatrix] [lastOutputSec] weitere Informationen: " + entry.sWhat() +
+        entry.sText() + L"; Datei: " + entry.sFile() + L"; Zeile: " + entry.sRowNumber()));
 }
 
 }  // namespace
@@ -65,10 +65,11 @@ std::pair<GivenReminders::Occurrence, GivenReminders::State> GivenReminders::rec
 }
 
 void GivenReminders::takeFrom(const Dictionary& today) {
-    for (const auto& [key, entry] : today) {
-        if (entry.remindMatrix == 0 || key == kTestReminderKey) {
+    for (const ReminderEntry& entry : today) {
+        if (entry.remindMatrix == 0 || entry.compareKey(kTestReminderKey) == 0) {
             continue;
         }
+        const std::wstring key = entry.sKey();
         auto [occurrence, state] = recordOf(key, entry);
         std::wstring description = state.description;
         merge(occurrence, state);

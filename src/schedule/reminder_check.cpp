@@ -10,7 +10,7 @@ DueReminders collectDueReminders(Dictionary& today, const LocalTime& now,
                                  std::int32_t executionLoopPeriod) {
     DueReminders due;
     const ProgramSeconds nowSec = nowSeconds(now);
-    for (auto& [key, entry] : today) {
+    for (ReminderEntry& entry : today) {
         if (entry.nextAskSec > nowSec) {
             continue;
         }

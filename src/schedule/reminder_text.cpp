@@ -25,7 +25,7 @@ void fillPlaceholders(std::wstring& text, std::size_t from, const ReminderEntry&
     }
     const std::wstring rest = text.substr(first);
     text.resize(first);
-    const DayMonthYear input = parseDateText(entry.sDate);
+    const DayMonthYear& input = entry.startDate();
     const std::int64_t referenceYear =
         context.previewMode ? context.cursorDate.year : context.now.year;
     for (std::size_t at = 0; at < rest.size();) {
@@ -51,10 +51,17 @@ void appendReminderLine(std::wstring& line, const ReminderEntry& entry,
                         const ReminderTextContext& context) {
     const auto& m = context.texts.messages;
     const std::size_t start = line.size();
-    line.reserve(start + entry.sWhat.size() + entry.sText.size() + entry.sDate.size() +
-                 entry.sFile.size() + entry.sRowNumber.size() + entry.sKey.size() + 160);
-    line.append(m[msg::kEvent]).append(L": ").append(entry.sWhat).append(entry.sText);
-    line.append(L" [").append(m[msg::kInputDate]).append(entry.sDate).append(L"]");
+    const EntryTexts& texts = entry.texts();
+    const auto text = [&texts, &line](EntryText which) { texts.appendTo(which, line); };
+    line.reserve(start + texts.size(EntryText::What) + texts.size(EntryText::Text) +
+                 texts.size(EntryText::Date) + entry.sFile().size() +
+                 texts.size(EntryText::RowNumber) + texts.size(EntryText::Key) + 160);
+    line.append(m[msg::kEvent]).append(L": ");
+    text(EntryText::What);
+    text(EntryText::Text);
+    line.append(L" [").append(m[msg::kInputDate]);
+    text(EntryText::Date);
+    line.append(L"]");
     line.append(L" [").append(m[msg::kTriggerDate]);
     if (context.previewMode) {
         appendDateTime(line, entry.triggerEventTimeSec);
@@ -65,9 +72,12 @@ void appendReminderLine(std::wstring& line, const ReminderEntry& entry,
             .append(intText(std::popcount(entry.remindMatrix)))
             .append(L" Reminder]");
     }
-    line.append(L" [").append(m[msg::kFileLabel]).append(entry.sFile);
-    line.append(L"] [").append(m[msg::kLineLabel]).append(entry.sRowNumber);
-    line.append(L"] [Key: ").append(entry.sKey).append(L"]");
+    line.append(L" [").append(m[msg::kFileLabel]).append(entry.sFile());
+    line.append(L"] [").append(m[msg::kLineLabel]);
+    text(EntryText::RowNumber);
+    line.append(L"] [Key: ");
+    text(EntryText::Key);
+    line.append(L"]");
     // The placeholders are filled over this line only.
     fillPlaceholders(line, start, entry, context);
 }
@@ -79,7 +89,7 @@ std::wstring reminderLine(const ReminderEntry& entry, const ReminderTextContext&
 }
 
 std::wstring reminderBoxText(const ReminderEntry& entry, const ReminderTextContext& context) {
-    std::wstring text = context.texts.messages[msg::kEvent] + L": " + entry.sWhat + entry.sText;
+    std::wstring text = context.texts.messages[msg::kEvent] + L": " + entry.sWhat() + entry.sText();
     fillPlaceholders(text, 0, entry, context);
     return text;
 }

@@ -30,10 +30,10 @@ ReminderEntry entryOf(const wchar_t* key, const wchar_t* date, RecurrenceKind ki
                       std::int32_t interval, std::int32_t dayPointer, double dayTime,
                       std::uint32_t matrix, double lastOutputBeforeNow) {
     ReminderEntry entry;
-    entry.sKey = key;
-    entry.sDate = date;
-    entry.sWhat = L"What ";
-    entry.sText = L"text";
+    entry.setText(EntryText::Key, key);
+    entry.setText(EntryText::Date, date);
+    entry.setText(EntryText::What, L"What ");
+    entry.setText(EntryText::Text, L"text");
     entry.incType = kind;
     entry.interval = interval;
     entry.dayPointer = dayPointer;
@@ -58,7 +58,7 @@ Dictionary todaysDictionary() {
         entryOf(L"a<@@@", L"01.06.2025", RecurrenceKind::Days, 2, 0, 50000.0, 0b110, 60.0),
     };
     for (const ReminderEntry& entry : entries) {
-        today.store(entry.sKey, entry);
+        today.store(entry);
     }
     return today;
 }
@@ -126,11 +126,12 @@ bool holds(const GivenReminders& records, const std::wstring& key,
 bool sameApartFromState(ReminderEntry a, ReminderEntry b) {
     a.remindMatrix = b.remindMatrix;
     a.lastOutputSec = b.lastOutputSec;
-    return a.sKey == b.sKey && a.sDate == b.sDate && a.nextEventTimeSec == b.nextEventTimeSec &&
-           a.nextAskSec == b.nextAskSec && a.incType == b.incType && a.interval == b.interval &&
-           a.dayPointer == b.dayPointer && a.dayTime == b.dayTime && a.preTrigger == b.preTrigger &&
-           a.postTrigger == b.postTrigger && a.repeat == b.repeat && a.sWhat == b.sWhat &&
-           a.sText == b.sText;
+    return a.sKey() == b.sKey() && a.sDate() == b.sDate() &&
+           a.nextEventTimeSec == b.nextEventTimeSec && a.nextAskSec == b.nextAskSec &&
+           a.incType == b.incType && a.interval == b.interval && a.dayPointer == b.dayPointer &&
+           a.dayTime == b.dayTime && a.preTrigger == b.preTrigger &&
+           a.postTrigger == b.postTrigger && a.repeat == b.repeat && a.sWhat() == b.sWhat() &&
+           a.sText() == b.sText();
 }
 
 }  // namespace
@@ -151,7 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::wstring> lines = linesOf(bytes);
     const std::wstring separator = kEmittedFieldSeparator;
     FUZZ_CHECK(today.size() == before.size());
-    for (const auto& [key, old] : before) {
+    for (const ReminderEntry& old : before) {
+        const std::wstring key = old.sKey();
         const ReminderEntry* now = today.find(key);
         FUZZ_CHECK(now != nullptr);
         const std::string detail = "key \"" + fuzz::printable(key) + "\"";
@@ -195,7 +197,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Dictionary once = today;
     FUZZ_CHECK(restoreEmittedLog(files, kPath, today, given, nowSec, kPostTrigger) == 0);
     FUZZ_CHECK(files.fileBytes(kPath).value_or("") == after);
-    for (const auto& [key, entry] : once) {
+    for (const ReminderEntry& entry : once) {
+        const std::wstring key = entry.sKey();
         const ReminderEntry* again = today.find(key);
         FUZZ_CHECK(again != nullptr && again->remindMatrix == entry.remindMatrix &&
                    again->lastOutputSec == entry.lastOutputSec);

@@ -78,9 +78,10 @@ bool same(double a, double b) {
 }
 
 bool sameEntry(const ReminderEntry& a, const ReminderEntry& b) {
-    return a.sKey == b.sKey && a.sWhat == b.sWhat && a.sText == b.sText && a.sDate == b.sDate &&
-           a.sTime == b.sTime && a.sPretrigg == b.sPretrigg && a.sRepeat == b.sRepeat &&
-           a.sInterval == b.sInterval && a.sRowNumber == b.sRowNumber && a.sFile == b.sFile &&
+    return a.sKey() == b.sKey() && a.sWhat() == b.sWhat() && a.sText() == b.sText() &&
+           a.sDate() == b.sDate() && a.sTime() == b.sTime() && a.sPretrigg() == b.sPretrigg() &&
+           a.sRepeat() == b.sRepeat() && a.sInterval() == b.sInterval() &&
+           a.sRowNumber() == b.sRowNumber() && a.sFile() == b.sFile() &&
            same(a.dayTime, b.dayTime) && same(a.preTrigger, b.preTrigger) &&
            same(a.postTrigger, b.postTrigger) && same(a.nextAskSec, b.nextAskSec) &&
            same(a.nextEventTimeSec, b.nextEventTimeSec) &&
@@ -96,7 +97,8 @@ void checkSameDictionary(const Dictionary& actual,
                    std::string(what) + ": " + std::to_string(actual.size()) + " entries, " +
                        std::to_string(expected.size()) + " expected");
     auto it = expected.begin();
-    for (const auto& [key, entry] : actual) {
+    for (const ReminderEntry& entry : actual) {
+        const std::wstring key = entry.sKey();
         FUZZ_CHECK_MSG(key == it->first && sameEntry(entry, it->second),
                        std::string(what) + ": key \"" + fuzz::printable(key) + "\"");
         FUZZ_CHECK(actual.find(key) == &entry);
@@ -151,12 +153,12 @@ void checkLoading(const FakeFileSystem& files, const LocalTime& now, Dictionary&
     for (const ReminderEntry& entry : entries) {
         // The log keeps no state for these keys: their reminders would come again at every
         // reload.
-        FUZZ_CHECK_MSG(entry.sKey.find(kEmittedFieldSeparator) == std::wstring::npos &&
-                           entry.sKey != kTestReminderKey,
-                       fuzz::printable(entry.sKey));
-        expectedComplete.insert_or_assign(entry.sKey, entry);
+        FUZZ_CHECK_MSG(entry.sKey().find(kEmittedFieldSeparator) == std::wstring::npos &&
+                           entry.sKey() != kTestReminderKey,
+                       fuzz::printable(entry.sKey()));
+        expectedComplete.insert_or_assign(entry.sKey(), entry);
         if (todayTest(entry, now) == kRemindPeriodToday) {
-            expectedToday.insert_or_assign(entry.sKey, entry);
+            expectedToday.insert_or_assign(entry.sKey(), entry);
         }
     }
     checkSameDictionary(complete, expectedComplete, "complete dictionary");
@@ -190,16 +192,17 @@ void checkReminderCheck(Dictionary today, const LocalTime& start) {
         const LocalTime now = clock.localTime();
         const double nowSec = nowSeconds(now);
         std::map<std::wstring, std::uint32_t> before;
-        for (const auto& [key, entry] : today) {
+        for (const ReminderEntry& entry : today) {
+            const std::wstring key = entry.sKey();
             before[key] = entry.remindMatrix;
         }
         const DueReminders due = collectDueReminders(today, now, 2);
         for (const ReminderEntry& entry : due.entries) {
-            const std::uint32_t added = entry.remindMatrix & ~before[entry.sKey];
-            const std::string detail = "key \"" + fuzz::printable(entry.sKey) + "\" at " +
+            const std::uint32_t added = entry.remindMatrix & ~before[entry.sKey()];
+            const std::string detail = "key \"" + fuzz::printable(entry.sKey()) + "\" at " +
                                        fuzz::printable(formatDateTime(nowSec));
             FUZZ_CHECK_MSG(added != 0 && (added & (added - 1)) == 0, detail);
-            FUZZ_CHECK_MSG(today.find(entry.sKey)->lastOutputSec == nowSec, detail);
+            FUZZ_CHECK_MSG(today.find(entry.sKey())->lastOutputSec == nowSec, detail);
             const std::uint32_t slotBits =
                 entry.preTrigger > 0.0 && entry.repeat > 0
                     ? (1u << std::min(entry.repeat, kMaxPreEventSlots)) - 1
@@ -210,7 +213,8 @@ void checkReminderCheck(Dictionary today, const LocalTime& start) {
             FUZZ_CHECK_MSG(added > slotBits || (entry.remindMatrix & slotBits) < (added << 1),
                            detail);
         }
-        for (const auto& [key, entry] : today) {
+        for (const ReminderEntry& entry : today) {
+            const std::wstring key = entry.sKey();
             FUZZ_CHECK((entry.remindMatrix & before[key]) == before[key]);
         }
         clock.advanceSeconds(1200);
@@ -230,8 +234,9 @@ void checkPreview(const Dictionary& complete, const LocalTime& now) {
                            fuzz::printable(expected.reportText));
         FUZZ_CHECK(report.logLines == expected.logLines);
         auto it = literalCopy.begin();
-        for (const auto& [key, entry] : fast) {
-            FUZZ_CHECK_MSG(same(entry.triggerEventTimeSec, it->second.triggerEventTimeSec),
+        for (const ReminderEntry& entry : fast) {
+            const std::wstring key = entry.sKey();
+            FUZZ_CHECK_MSG(same(entry.triggerEventTimeSec, it->triggerEventTimeSec),
                            fuzz::printable(key));
             ++it;
         }
@@ -246,7 +251,8 @@ bool holdsPlaceholder(const std::wstring& text) {
 void checkTexts(const Dictionary& complete, const LocalTime& now) {
     const ReminderTextContext context{englishTables(), now};
     const ReminderTextContext preview{englishTables(), now, true, {29, 2, 2028}};
-    for (const auto& [key, entry] : complete) {
+    for (const ReminderEntry& entry : complete) {
+        const std::wstring key = entry.sKey();
         for (const ReminderTextContext* c : {&context, &preview}) {
             const std::wstring line = reminderLine(entry, *c);
             const std::wstring box = reminderBoxText(entry, *c);
@@ -262,7 +268,7 @@ void checkTexts(const Dictionary& complete, const LocalTime& now) {
 // before the first day of the calendar, where no clock time lies.
 void giveState(ReminderEntry& entry, double nowSec) {
     std::uint32_t hash = 2166136261u;
-    for (const wchar_t c : entry.sKey) {
+    for (const wchar_t c : entry.sKey()) {
         hash = (hash ^ static_cast<std::uint32_t>(c)) * 16777619u;
     }
     entry.remindMatrix = hash & 0xC000000Fu;
@@ -273,7 +279,8 @@ void giveState(ReminderEntry& entry, double nowSec) {
 void checkEmittedLog(FakeFileSystem& files, const Dictionary& today, const LocalTime& now) {
     const double nowSec = nowSeconds(now);
     Dictionary given = today;
-    for (auto& [key, entry] : given) {
+    for (ReminderEntry& entry : given) {
+        const std::wstring key = entry.sKey();
         giveState(entry, nowSec);
     }
     GivenReminders run;
@@ -282,7 +289,8 @@ void checkEmittedLog(FakeFileSystem& files, const Dictionary& today, const Local
     // Into the entries with their state: nothing is lost.
     Dictionary kept = given;
     FUZZ_CHECK(restoreEmittedLog(files, kLogFile, kept, run, nowSec, kPostTrigger) == 0);
-    for (const auto& [key, entry] : given) {
+    for (const ReminderEntry& entry : given) {
+        const std::wstring key = entry.sKey();
         const ReminderEntry* after = kept.find(key);
         FUZZ_CHECK(after != nullptr);
         FUZZ_CHECK_MSG((after->remindMatrix & entry.remindMatrix) == entry.remindMatrix &&
@@ -296,7 +304,8 @@ void checkEmittedLog(FakeFileSystem& files, const Dictionary& today, const Local
     Dictionary restored = today;
     GivenReminders nextRun;
     FUZZ_CHECK(restoreEmittedLog(files, kLogFile, restored, nextRun, nowSec, kPostTrigger) == 0);
-    for (const auto& [key, entry] : given) {
+    for (const ReminderEntry& entry : given) {
+        const std::wstring key = entry.sKey();
         const ReminderEntry* after = restored.find(key);
         FUZZ_CHECK(after != nullptr);
         if (entry.remindMatrix == 0 || key == kTestReminderKey) {

@@ -214,7 +214,7 @@ void checkOccurrence(const ReminderEntry& entry, const DayMonthYear& reference) 
     FUZZ_CHECK_MSG(t == expected, "kind " + std::to_string(number(entry.incType)) + " interval " +
                                       std::to_string(entry.interval) + " pointer " +
                                       std::to_string(entry.dayPointer) + " start " +
-                                      fuzz::printable(entry.sDate) + ": event " +
+                                      fuzz::printable(entry.sDate()) + ": event " +
                                       fuzz::printable(formatDateTime(t)) + ", expected " +
                                       fuzz::printable(formatDateTime(expected)));
 }
@@ -242,7 +242,7 @@ void checkOccurrences(const ReminderEntry& entry, std::int64_t centre, std::int6
             last ? lastOccurrence(rule, range) : firstOccurrence(rule, range);
         const std::optional<Occurrence> expected = scanned(rule, range, last);
         const std::string detail = std::string(last ? "last" : "first") + " occurrence of \"" +
-                                   fuzz::printable(entry.sInterval) + "\" from " +
+                                   fuzz::printable(entry.sInterval()) + "\" from " +
                                    std::to_string(range.first) + " to " +
                                    std::to_string(range.last);
         FUZZ_CHECK_MSG(found.has_value() == expected.has_value(), detail);
@@ -268,16 +268,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // As the event file reader makes an entry of the columns.
     ReminderEntry entry;
-    entry.sInterval = trimmed(field(0));
-    entry.sDate = field(1);
-    entry.sTime = commasToPoints(field(2));
-    entry.sPretrigg = field(3);
-    entry.sRepeat = field(4);
-    entry.sFile = kPath;
-    entry.sRowNumber = L"17";
-    entry.repeat = leadingInt(entry.sRepeat);
-    entry.dayTime = leadingDouble(entry.sTime) * 86400.0;
-    entry.preTrigger = leadingDouble(entry.sPretrigg) * 60.0;
+    entry.setText(EntryText::Interval, trimmed(field(0)));
+    entry.setText(EntryText::Date, field(1));
+    entry.setText(EntryText::Time, commasToPoints(field(2)));
+    entry.setText(EntryText::Pretrigg, field(3));
+    entry.setText(EntryText::Repeat, field(4));
+    entry.setFile(kPath);
+    entry.setText(EntryText::RowNumber, L"17");
+    entry.repeat = leadingInt(entry.sRepeat());
+    entry.dayTime = leadingDouble(entry.sTime()) * 86400.0;
+    entry.preTrigger = leadingDouble(entry.sPretrigg()) * 60.0;
     const std::int32_t hours = leadingInt(field(6));
     entry.postTrigger = hours >= 1 && hours <= 23999 ? hours * 3600.0 : 259200.0;
     const std::wstring loopText = trimmed(field(7));
@@ -288,15 +288,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reference = parseDateText(field(5));
     }
 
-    if (entry.sInterval.starts_with(L'#') || entry.sInterval == L"-1") {
+    if (entry.sInterval().starts_with(L'#') || entry.sInterval() == L"-1") {
         return 0;  // a comment, or a line switched off
     }
-    if (entry.sInterval.empty() || entry.sInterval == L"0") {
+    if (entry.sInterval().empty() || entry.sInterval() == L"0") {
         entry.incType = RecurrenceKind::Single;
         entry.interval = 2147483647;
     } else {
-        checkDecision(entry.sInterval);
-        const IntervalDecision decision = decideInterval(entry.sInterval);
+        checkDecision(entry.sInterval());
+        const IntervalDecision decision = decideInterval(entry.sInterval());
         if (!decision.accepted) {
             return 0;
         }

@@ -376,9 +376,10 @@ class Program {
     using Occurrence = std::pair<std::wstring, double>;
     static Occurrence occurrenceOf(const ReminderEntry& e) {
         std::wstring line;
-        for (const std::wstring* text : {&e.sFile, &e.sKey, &e.sWhat, &e.sText, &e.sDate, &e.sTime,
-                                         &e.sPretrigg, &e.sRepeat, &e.sInterval, &e.sRowNumber}) {
-            line += *text;
+        for (const std::wstring& text :
+             {e.sFile(), e.sKey(), e.sWhat(), e.sText(), e.sDate(), e.sTime(), e.sPretrigg(),
+              e.sRepeat(), e.sInterval(), e.sRowNumber()}) {
+            line += text;
             line += L'\x1f';
         }
         return {line, e.nextEventTimeSec};
@@ -646,7 +647,7 @@ class Program {
         const LocalTime now = fake.clock.localTime();
         const double nowSec = nowSeconds(now);
         std::vector<const ReminderEntry*> given;
-        for (const auto& [key, entry] : dialog_->parts().events.today()) {
+        for (const ReminderEntry& entry : dialog_->parts().events.today()) {
             if (entry.lastOutputSec == nowSec) {
                 given.push_back(&entry);
             }
@@ -655,7 +656,7 @@ class Program {
             return;
         }
         for (const ReminderEntry* entry : given) {
-            if (entry->sKey == kTestReminderKey) {
+            if (entry->sKey() == kTestReminderKey) {
                 continue;  // the test reminder of command 17: a new one each time
             }
             ReminderEntry asked = *entry;
@@ -678,7 +679,7 @@ class Program {
 
     std::string givenText(const ReminderEntry& entry, std::int32_t slot, std::uint32_t before,
                           const char* how) const {
-        return "slot " + std::to_string(slot) + " of key \"" + fuzz::printable(entry.sKey) +
+        return "slot " + std::to_string(slot) + " of key \"" + fuzz::printable(entry.sKey()) +
                "\" for the event at " + fuzz::printable(formatDateTime(entry.nextEventTimeSec)) +
                " was given " + how + " at " +
                fuzz::printable(formatDateTime(nowSeconds(fake.clock.localTime()))) +
@@ -689,8 +690,8 @@ class Program {
     // outdated may go.
     void observe() {
         std::set<Occurrence> today;
-        for (const auto& [key, entry] : dialog_->parts().events.today()) {
-            if (entry.remindMatrix != 0 && entry.sKey != kTestReminderKey) {
+        for (const ReminderEntry& entry : dialog_->parts().events.today()) {
+            if (entry.remindMatrix != 0 && entry.sKey() != kTestReminderKey) {
                 learn(entry, entry.remindMatrix);
             }
             today.insert(occurrenceOf(entry));
@@ -702,10 +703,10 @@ class Program {
         Known& known = known_[occurrenceOf(entry)];
         known.thisRun |= bits & ~known.given;
         known.given |= bits;
-        known.key = entry.sKey;
+        known.key = entry.sKey();
         known.lastOutputSec = std::max(known.lastOutputSec, entry.lastOutputSec);
         known.postTrigger = entry.postTrigger;
-        outputs_[{entry.sKey, centiseconds(entry.lastOutputSec)}].insert(
+        outputs_[{entry.sKey(), centiseconds(entry.lastOutputSec)}].insert(
             centiseconds(entry.nextEventTimeSec));
     }
 

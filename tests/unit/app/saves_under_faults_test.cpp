@@ -48,10 +48,11 @@ std::vector<Save> everySave() {
         {"emitted reminders log", logLine("[old]", kNow - 60),
          [](FakeFileSystem& files) {
              Dictionary today;
-             ReminderEntry& entry = today.slot(L"[new]");
-             entry.sKey = L"[new]";
+             ReminderEntry entry;
+             entry.setText(EntryText::Key, L"[new]");
              entry.remindMatrix = 1;
              entry.lastOutputSec = kNow;
+             today.store(entry);
              GivenReminders given;
              return saveEmittedLog(files, kPath, today, given, kNow, 259200);
          }},

@@ -547,8 +547,8 @@ TEST(CommandMenu, TestReminderIsGivenAndNeverSaved) {
     EXPECT_EQ(program.logSince(from).size(), 1u);
     const ReminderEntry* entry = program.dialog.parts().events.today().find(kTestKey);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->sFile, L"17. Create a Test-Reminder");
-    EXPECT_EQ(entry->sWhat, L"The user has triggered a test-reminder.");
+    EXPECT_EQ(entry->sFile(), L"17. Create a Test-Reminder");
+    EXPECT_EQ(entry->sWhat(), L"The user has triggered a test-reminder.");
     EXPECT_EQ(program.dialog.parts().events.complete().find(kTestKey), nullptr);
 
     program.ticks(6);

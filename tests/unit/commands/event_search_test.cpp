@@ -15,9 +15,9 @@ const ScanDay kStart{kToday * kSecondsPerDay + kSecondsOfDay, kSecondsOfDay};
 ReminderEntry entryOf(const wchar_t* date, double dayTime, std::int32_t incType,
                       std::int32_t interval) {
     ReminderEntry entry;
-    entry.sKey = L"[k]";
-    entry.sWhat = L"What";
-    entry.sDate = date;
+    entry.setText(EntryText::Key, L"[k]");
+    entry.setText(EntryText::What, L"What");
+    entry.setText(EntryText::Date, date);
     entry.dayTime = dayTime;
     entry.incType = RecurrenceKind{incType};
     entry.interval = interval;

@@ -45,8 +45,10 @@ class EventLoaderTest : public testing::Test {
 };
 
 TEST_F(EventLoaderTest, EmptyOrMissingDirectoriesLeaveEmptyDictionaries) {
-    h.complete.slot(L"[old]");
-    h.today.slot(L"[old]");
+    ReminderEntry old;
+    old.setText(EntryText::Key, L"[old]");
+    h.complete.store(old);
+    h.today.store(old);
     h.files.addDirectory(kSingle);  // _PeriodicEvents does not exist at all
     load();
     EXPECT_EQ(h.log.lines, (std::vector<std::wstring>{noFilesLine(kSingle), h.dash(),
@@ -121,7 +123,7 @@ TEST_F(EventLoaderTest, ReadsNamesInCaseInsensitiveOrderWhateverTheListingOrder)
         loadEventFiles(fresh.input, kSingle, kPeriodic, L"", state, freshLists, nullptr);
         EXPECT_EQ(freshLists.periodicEvents, sorted);
         ASSERT_NE(fresh.complete.find(L"[dup]"), nullptr);
-        EXPECT_EQ(fresh.complete.find(L"[dup]")->sFile, kPeriodic + sorted.back());
+        EXPECT_EQ(fresh.complete.find(L"[dup]")->sFile(), kPeriodic + sorted.back());
     }
 }
 
@@ -132,7 +134,7 @@ TEST_F(EventLoaderTest, PeriodicEventsWinOverSingleEventsForTheSameKey) {
     EXPECT_EQ(filesRead(),
               (std::vector<std::wstring>{kSingle + L"Single.csv", kPeriodic + L"Periodic.csv"}));
     ASSERT_NE(h.complete.find(L"[same]"), nullptr);
-    EXPECT_EQ(h.complete.find(L"[same]")->sWhat, L"Periodic");
+    EXPECT_EQ(h.complete.find(L"[same]")->sWhat(), L"Periodic");
 }
 
 TEST_F(EventLoaderTest, NetworkPathStates) {
@@ -199,7 +201,7 @@ TEST_F(EventLoaderTest, ReloadGivesTheSameDictionariesAsAFirstLoading) {
             "Year;;01.01.2025;0,25;0;0;365;[b];4\r\n");
     load();
     for (Dictionary* dictionary : {&h.today, &h.complete}) {
-        for (auto& [key, entry] : *dictionary) {
+        for (ReminderEntry& entry : *dictionary) {
             entry.remindMatrix = 0xFFFFFFFFu;
             entry.lastOutputSec = 1.0;
             entry.nextAskSec = 2.0;
@@ -220,7 +222,8 @@ TEST_F(EventLoaderTest, ReloadGivesTheSameDictionariesAsAFirstLoading) {
     for (const auto& [dictionary, expected] :
          {std::pair{&h.complete, &first.complete}, std::pair{&h.today, &first.today}}) {
         ASSERT_EQ(dictionary->size(), expected->size());
-        for (const auto& [key, entry] : *expected) {
+        for (const ReminderEntry& entry : *expected) {
+            const std::wstring key = entry.sKey();
             SCOPED_TRACE(testing::Message() << key);
             ASSERT_NE(dictionary->find(key), nullptr);
             expectSameEntry(*dictionary->find(key), entry);
@@ -254,7 +257,8 @@ TEST_F(EventLoaderTest, LoadingNestedInABoxOfTheReaderLeavesBothLoadingsComplete
     for (const auto& [dictionary, expected] :
          {std::pair{&h.complete, &first.complete}, std::pair{&h.today, &first.today}}) {
         ASSERT_EQ(dictionary->size(), expected->size());
-        for (const auto& [key, entry] : *expected) {
+        for (const ReminderEntry& entry : *expected) {
+            const std::wstring key = entry.sKey();
             SCOPED_TRACE(testing::Message() << key);
             ASSERT_NE(dictionary->find(key), nullptr);
             expectSameEntry(*dictionary->find(key), entry);

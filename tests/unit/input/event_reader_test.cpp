@@ -26,8 +26,8 @@ std::wstring missingLine(const std::wstring& path) {
 
 std::vector<std::wstring> keysOf(const Dictionary& dictionary) {
     std::vector<std::wstring> keys;
-    for (const auto& [key, entry] : dictionary) {
-        keys.push_back(key);
+    for (const ReminderEntry& entry : dictionary) {
+        keys.push_back(entry.sKey());
     }
     return keys;
 }
@@ -218,12 +218,12 @@ TEST_F(EventReaderTest, TakesTheColumnsOfADataLine) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.key);
         const ReminderEntry& e = entry(c.key);
-        EXPECT_EQ(e.sKey, c.key);
-        EXPECT_EQ(e.sWhat, c.sWhat);
-        EXPECT_EQ(e.sTime, c.sTime);
-        EXPECT_EQ(e.sInterval, c.sInterval);
-        EXPECT_EQ(e.sRowNumber, c.sRowNumber);
-        EXPECT_EQ(e.sFile, kTeam);
+        EXPECT_EQ(e.sKey(), c.key);
+        EXPECT_EQ(e.sWhat(), c.sWhat);
+        EXPECT_EQ(e.sTime(), c.sTime);
+        EXPECT_EQ(e.sInterval(), c.sInterval);
+        EXPECT_EQ(e.sRowNumber(), c.sRowNumber);
+        EXPECT_EQ(e.sFile(), kTeam);
         EXPECT_DOUBLE_EQ(e.dayTime, c.dayTime);
         EXPECT_DOUBLE_EQ(e.preTrigger, c.preTrigger);
         EXPECT_EQ(e.repeat, c.repeat);
@@ -231,9 +231,9 @@ TEST_F(EventReaderTest, TakesTheColumnsOfADataLine) {
         EXPECT_EQ(e.interval, c.interval);
         EXPECT_EQ(e.postTrigger, h.input.defaultPostTrigger);
     }
-    EXPECT_EQ(entry(L"[k3]").sPretrigg, L"1,5");  // only the time column turns commas to points
-    EXPECT_EQ(entry(L"[k1]").sText, L"Birthday");
-    EXPECT_EQ(entry(L"").sDate, L"c");
+    EXPECT_EQ(entry(L"[k3]").sPretrigg(), L"1,5");  // only the time column turns commas to points
+    EXPECT_EQ(entry(L"[k1]").sText(), L"Birthday");
+    EXPECT_EQ(entry(L"").sDate(), L"c");
 }
 
 TEST_F(EventReaderTest, ExtremeNumbersLoadWithoutOverflow) {
@@ -294,10 +294,10 @@ TEST_F(EventReaderTest, AppliesDefaultLinesToTheLinesAfterThem) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.key);
         const ReminderEntry& e = entry(c.key);
-        EXPECT_EQ(e.sWhat, c.sWhat);
-        EXPECT_EQ(e.sText, c.sText);
-        EXPECT_EQ(e.sDate, L"12.03.1980");
-        EXPECT_EQ(e.sRowNumber, c.sRowNumber);
+        EXPECT_EQ(e.sWhat(), c.sWhat);
+        EXPECT_EQ(e.sText(), c.sText);
+        EXPECT_EQ(e.sDate(), L"12.03.1980");
+        EXPECT_EQ(e.sRowNumber(), c.sRowNumber);
         EXPECT_DOUBLE_EQ(e.dayTime, c.dayTime);
         EXPECT_DOUBLE_EQ(e.preTrigger, 3600.0);
         EXPECT_EQ(e.repeat, 2);
@@ -311,8 +311,8 @@ TEST_F(EventReaderTest, AppliesDefaultLinesToTheLinesAfterThem) {
     const std::wstring other = L"C:\\P\\_SingleEvents\\Other.csv";
     h.files.addFile(other, "h\n;;12.03.1980;;;;;[fresh];2\n");
     read(other);
-    EXPECT_EQ(entry(L"[fresh]").sWhat, L"");
-    EXPECT_EQ(entry(L"[fresh]").sText, L"");
+    EXPECT_EQ(entry(L"[fresh]").sWhat(), L"");
+    EXPECT_EQ(entry(L"[fresh]").sText(), L"");
     EXPECT_EQ(entry(L"[fresh]").incType, RecurrenceKind::Single);
 }
 
@@ -321,12 +321,12 @@ TEST_F(EventReaderTest, DefaultTitleIsTheTextAfterTheFirstEqualsSign) {
         L"Default=  a = b ;;;;;;;;\r\nx;;01.01.2025;;;;;[a];1\r\n"
         L"Default=;;;;;;;;\r\n;;01.01.2025;;;;;[empty];2\r\n"
         L"Default = kept;;;;;;;;\r\n=default;;;;;;;;\r\n;;01.01.2025;;;;;[first];3\r\n");
-    EXPECT_EQ(entry(L"[a]").sWhat, L"x");
-    EXPECT_EQ(entry(L"[empty]").sWhat, L"");
+    EXPECT_EQ(entry(L"[a]").sWhat(), L"x");
+    EXPECT_EQ(entry(L"[empty]").sWhat(), L"");
     // An "=" only at the very start changes nothing.
-    EXPECT_EQ(entry(L"[first]").sWhat, L"kept");
+    EXPECT_EQ(entry(L"[first]").sWhat(), L"kept");
     readLines(L"Default=  a = b ;;;;;;;;\r\n;;01.01.2025;;;;;[a2];1\r\n");
-    EXPECT_EQ(entry(L"[a2]").sWhat, L"a = b ");
+    EXPECT_EQ(entry(L"[a2]").sWhat(), L"a = b ");
 }
 
 TEST_F(EventReaderTest, LaterLineOfADuplicateKeyWins) {
@@ -335,9 +335,9 @@ TEST_F(EventReaderTest, LaterLineOfADuplicateKeyWins) {
     readLines(
         L"First;;15.06.2025;0,5;60;1;;[k5];2\r\n"
         L"Second;;01.01.2000;0;0;0;;[k5];3\r\n");
-    EXPECT_EQ(entry(L"[k5]").sWhat, L"Second");
+    EXPECT_EQ(entry(L"[k5]").sWhat(), L"Second");
     ASSERT_NE(h.today.find(L"[k5]"), nullptr);
-    EXPECT_EQ(h.today.find(L"[k5]")->sWhat, L"First");
+    EXPECT_EQ(h.today.find(L"[k5]")->sWhat(), L"First");
     EXPECT_EQ(h.complete.size(), 1u);
     EXPECT_EQ(h.today.size(), 1u);
 }
@@ -380,7 +380,8 @@ TEST_F(EventReaderTest, EachLineIsReadAsIfItWereTheOnlyOne) {
         alone.files.addFile(kTeam, bytes);
         readEventFile(alone.input, kTeam, nullptr);
         ASSERT_EQ(alone.complete.size(), 1u);
-        const auto& [key, expected] = *alone.complete.begin();
+        const ReminderEntry& expected = *alone.complete.begin();
+        const std::wstring key = expected.sKey();
         ASSERT_NE(h.complete.find(key), nullptr);
         expectSameEntry(*h.complete.find(key), expected);
         const ReminderEntry* todays = h.today.find(key);
@@ -408,7 +409,7 @@ TEST_F(EventReaderTest, ReadsUtf8BytesOneCharacterPerByte) {
     // The byte order mark lands in the header line, which is not interpreted.
     ASSERT_GE(h.log.lines.size(), 2u);
     EXPECT_TRUE(h.log.lines[1].starts_with(L"Line 01: \u00EF\u00BB\u00BFTitel;"));
-    EXPECT_EQ(entry(L"[u1]").sWhat, L"Geburtstag M\u00C3\u00A4x ");
+    EXPECT_EQ(entry(L"[u1]").sWhat(), L"Geburtstag M\u00C3\u00A4x ");
     EXPECT_EQ(entry(L"[u1]").incType, RecurrenceKind::Years);
 }
 
@@ -444,7 +445,7 @@ TEST_F(EventReaderTest, DecidesEveryIntervalForm) {
         SCOPED_TRACE(testing::Message() << c.key);
         expectedKeys.push_back(c.key);
         const ReminderEntry& e = entry(c.key);
-        EXPECT_EQ(e.sInterval, c.sInterval);
+        EXPECT_EQ(e.sInterval(), c.sInterval);
         EXPECT_EQ(e.incType, c.incType);
         EXPECT_EQ(e.interval, c.interval);
         EXPECT_EQ(e.dayPointer, c.dayPointer);
@@ -508,7 +509,7 @@ TEST_F(EventReaderTest, ReadsTheSameWhateverThePartsOfTheFile) {
     readLines(lines);
     const std::vector<std::wstring> wholeLog = h.log.lines;
     std::vector<ReminderEntry> whole;
-    for (const auto& [key, entry] : h.complete) {
+    for (const ReminderEntry& entry : h.complete) {
         whole.push_back(entry);
     }
     for (const std::size_t part : {1u, 2u, 5u, 64u}) {
@@ -520,7 +521,7 @@ TEST_F(EventReaderTest, ReadsTheSameWhateverThePartsOfTheFile) {
         EXPECT_EQ(other.log.lines, wholeLog);
         ASSERT_EQ(keysOf(other.complete), keysOf(h.complete));
         for (const ReminderEntry& entry : whole) {
-            expectSameEntry(*other.complete.find(entry.sKey), entry);
+            expectSameEntry(*other.complete.find(entry.sKey()), entry);
         }
     }
 }
@@ -613,7 +614,10 @@ TEST_F(EventReaderTest, FileThatCannotBeReadIsReportedLikeAMissingOne) {
         SCOPED_TRACE(c.name);
         EventInputHarness fresh;
         c.setUp(fresh.files);
-        fresh.complete.slot(L"[before]").sWhat = L"kept";
+        ReminderEntry before;
+        before.setText(EntryText::Key, L"[before]");
+        before.setText(EntryText::What, L"kept");
+        fresh.complete.store(before);
         KeyLookup lookup;
         lookup.key = L"[k]";
         readEventFile(fresh.input, kTeam, c.lookupMode ? &lookup : nullptr);

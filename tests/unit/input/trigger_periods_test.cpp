@@ -22,8 +22,8 @@ ReminderEntry periodic(int incType, std::int32_t interval, double pre, double po
     entry.interval = interval;
     entry.preTrigger = pre;
     entry.postTrigger = post;
-    entry.sFile = L"C:\\P\\_PeriodicEvents\\Daily.csv";
-    entry.sRowNumber = L"12";
+    entry.setFile(L"C:\\P\\_PeriodicEvents\\Daily.csv");
+    entry.setText(EntryText::RowNumber, L"12");
     return entry;
 }
 

@@ -9,16 +9,16 @@
 namespace tindlow {
 
 inline void expectSameEntry(const ReminderEntry& actual, const ReminderEntry& expected) {
-    EXPECT_EQ(actual.sKey, expected.sKey);
-    EXPECT_EQ(actual.sWhat, expected.sWhat);
-    EXPECT_EQ(actual.sText, expected.sText);
-    EXPECT_EQ(actual.sDate, expected.sDate);
-    EXPECT_EQ(actual.sTime, expected.sTime);
-    EXPECT_EQ(actual.sPretrigg, expected.sPretrigg);
-    EXPECT_EQ(actual.sRepeat, expected.sRepeat);
-    EXPECT_EQ(actual.sInterval, expected.sInterval);
-    EXPECT_EQ(actual.sRowNumber, expected.sRowNumber);
-    EXPECT_EQ(actual.sFile, expected.sFile);
+    EXPECT_EQ(actual.sKey(), expected.sKey());
+    EXPECT_EQ(actual.sWhat(), expected.sWhat());
+    EXPECT_EQ(actual.sText(), expected.sText());
+    EXPECT_EQ(actual.sDate(), expected.sDate());
+    EXPECT_EQ(actual.sTime(), expected.sTime());
+    EXPECT_EQ(actual.sPretrigg(), expected.sPretrigg());
+    EXPECT_EQ(actual.sRepeat(), expected.sRepeat());
+    EXPECT_EQ(actual.sInterval(), expected.sInterval());
+    EXPECT_EQ(actual.sRowNumber(), expected.sRowNumber());
+    EXPECT_EQ(actual.sFile(), expected.sFile());
     EXPECT_EQ(actual.dayTime, expected.dayTime);
     EXPECT_EQ(actual.preTrigger, expected.preTrigger);
     EXPECT_EQ(actual.postTrigger, expected.postTrigger);

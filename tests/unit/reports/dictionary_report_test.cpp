@@ -8,18 +8,18 @@ namespace {
 
 const std::wstring kDash = L"-----";
 
-ReminderEntry dentist() {
+ReminderEntry dentist(const std::wstring& key = L"[k1]") {
     ReminderEntry e;
-    e.sKey = L"[k1]";
-    e.sFile = L"C:\\P\\_PeriodicEvents\\Health.csv";
-    e.sWhat = L"Dentist ";
-    e.sText = L"at the clinic";
-    e.sDate = L"22.06.2024";
-    e.sTime = L"0.354166666666667";
-    e.sPretrigg = L"30";
-    e.sRepeat = L"2";
-    e.sInterval = L"365";
-    e.sRowNumber = L"5";
+    e.setText(EntryText::Key, key);
+    e.setFile(L"C:\\P\\_PeriodicEvents\\Health.csv");
+    e.setText(EntryText::What, L"Dentist ");
+    e.setText(EntryText::Text, L"at the clinic");
+    e.setText(EntryText::Date, L"22.06.2024");
+    e.setText(EntryText::Time, L"0.354166666666667");
+    e.setText(EntryText::Pretrigg, L"30");
+    e.setText(EntryText::Repeat, L"2");
+    e.setText(EntryText::Interval, L"365");
+    e.setText(EntryText::RowNumber, L"5");
     e.dayTime = 30600;
     e.preTrigger = 1800;
     e.postTrigger = 5400;
@@ -37,7 +37,7 @@ ReminderEntry dentist() {
 
 Dictionary withDentist(const std::wstring& key = L"[k1]") {
     Dictionary dictionary;
-    dictionary.slot(key) = dentist();
+    dictionary.store(dentist(key));
     return dictionary;
 }
 
@@ -109,9 +109,9 @@ TEST(DictionaryReport, GermanChangesUnitsAndNotesButNotTheLabels) {
     }
 }
 
-TEST(DictionaryReport, BlocksFollowTheKeyOrderAndShowTheDictionaryKey) {
+TEST(DictionaryReport, BlocksFollowTheKeyOrder) {
     Dictionary dictionary = withDentist(L"[b]");
-    dictionary.slot(L"[a]") = dentist();
+    dictionary.store(dentist(L"[a]"));
     const std::vector<std::wstring> lines =
         linesOf(dictionaryReport(dictionary, false, englishTables(), kDash));
     ASSERT_EQ(lines.size(), 48u);

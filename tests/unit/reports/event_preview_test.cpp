@@ -15,15 +15,15 @@ const LocalTime kNow{2026, 12, 9, 8, 30, 0, 0};
 ReminderEntry entry(const std::wstring& key, const std::wstring& date, double dayTime,
                     std::int32_t incType, std::int32_t interval, const std::wstring& file = kFile) {
     ReminderEntry e;
-    e.sKey = key;
-    e.sWhat = L"What ";
-    e.sText = L"text";
-    e.sDate = date;
+    e.setText(EntryText::Key, key);
+    e.setText(EntryText::What, L"What ");
+    e.setText(EntryText::Text, L"text");
+    e.setText(EntryText::Date, date);
     e.dayTime = dayTime;
     e.incType = RecurrenceKind{incType};
     e.interval = interval;
-    e.sFile = file;
-    e.sRowNumber = L"2";
+    e.setFile(file);
+    e.setText(EntryText::RowNumber, L"2");
     return e;
 }
 
@@ -36,7 +36,7 @@ ReminderEntry single(const std::wstring& key, const std::wstring& date, double d
 }
 
 void add(Dictionary& dictionary, const ReminderEntry& e) {
-    dictionary.slot(e.sKey) = e;
+    dictionary.store(e);
 }
 
 // The keys of the lines, in the order of the run.
@@ -182,7 +182,7 @@ TEST(EventPreview, OnlyTheTriggerTimeOfTheFoundEntriesChanges) {
 TEST(EventPreview, DiffCountsFromTheYearOfTheDayUnderScan) {
     Dictionary dictionary;
     ReminderEntry birthday = entry(L"[b]", L"02.01.1957", 0, 4, 1);
-    birthday.sWhat = L"Birthday of Anna (%diff) ";
+    birthday.setText(EntryText::What, L"Birthday of Anna (%diff) ");
     add(dictionary, birthday);
     const LocalTime newYearsEve{2026, 12, 30, 20, 0, 0, 0};
     const PreviewResult result =
@@ -309,7 +309,8 @@ TEST(ScanDay, AppendsTheLinesOfTheCursorsDay) {
     const double secondsOfDay = 17 * 3600.0;
     const ScanDay day{dayNumberOf(15, 3, 2025) * kSecondsPerDay + secondsOfDay, secondsOfDay};
     std::vector<std::wstring> lines{L"earlier"};
-    scanDay(dictionary, day, L"", englishTables(), kNow, lines);
+    scanDay(dictionary, day, L"", englishTables(), kNow,
+            [&lines](const std::wstring& line) { lines.push_back(line); });
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], L"earlier");
     EXPECT_NE(lines[1].find(L"[Trigger Date: 15.03.2025 10:00:00]"), std::wstring::npos);

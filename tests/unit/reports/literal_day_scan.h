@@ -25,8 +25,8 @@ inline void scanOneDay(Dictionary& complete, const ScanDay& day, const std::wstr
     const DayMonthYear cursorDate = dateOfSeconds(day.dayCursor);
     const double dayStart = day.dayCursor - day.secondsOfDay;
     const ReminderTextContext context{texts, now, true, cursorDate};
-    for (auto& [key, entry] : complete) {
-        if (!fileFilter.empty() && entry.sFile != fileFilter) {
+    for (ReminderEntry& entry : complete) {
+        if (!fileFilter.empty() && entry.sFile() != fileFilter) {
             continue;
         }
         if (evaluateDueInPreview(entry, cursorDate, dayStart) == kDueAtEvent) {
@@ -66,7 +66,7 @@ inline std::optional<DayMonthYear> walkForEventDay(ReminderEntry& entry, const S
                                                    bool backwards, std::int32_t limit) {
     // The computation reads only these fields: a probe without the texts is cheaper to copy.
     ReminderEntry probe;
-    probe.sDate = entry.sDate;
+    probe.setText(EntryText::Date, entry.sDate());
     probe.dayTime = entry.dayTime;
     probe.interval = entry.interval;
     probe.incType = entry.incType;

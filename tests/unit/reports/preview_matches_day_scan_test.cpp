@@ -48,23 +48,24 @@ class EntryGenerator {
 
     ReminderEntry entry(const std::wstring& key) {
         ReminderEntry e;
-        e.sKey = key;
-        e.sWhat = chance(30) ? L"Since %diff years " : L"What ";
-        e.sText = L"text";
-        e.sRowNumber = intText(between(2, 99));
-        e.sFile = oneOf(kFiles);
+        e.setText(EntryText::Key, key);
+        e.setText(EntryText::What, chance(30) ? L"Since %diff years " : L"What ");
+        e.setText(EntryText::Text, L"text");
+        e.setText(EntryText::RowNumber, intText(between(2, 99)));
+        e.setFile(oneOf(kFiles));
         e.incType = RecurrenceKind{kind()};
         e.interval = interval();
         e.dayPointer = dayPointer();
-        e.sDate = dateText();
+        e.setText(EntryText::Date, dateText());
         e.dayTime = dayTime();
         e.nextEventTimeSec = storedEventTime();
         if (monthEndPercent_ > 0 && chance(monthEndPercent_)) {
             static const std::int32_t kIntervals[] = {1, 1, 1, 1, -1, 2, 3, -3, 5, 12};
             e.incType = RecurrenceKind::Months;
             e.interval = oneOf(kIntervals);
-            e.sDate = intText(between(29, 31)) + L"." + intText(between(1, 12)) + L"." +
-                      intText(chance(80) ? between(1901, 2999) : between(1850, 1900));
+            e.setText(EntryText::Date,
+                      intText(between(29, 31)) + L"." + intText(between(1, 12)) + L"." +
+                          intText(chance(80) ? between(1901, 2999) : between(1850, 1900)));
         }
         return e;
     }
@@ -254,10 +255,10 @@ std::string found(const std::optional<DayMonthYear>& day, const ReminderEntry& e
 std::string describe(const ReminderEntry& e) {
     std::ostringstream out;
     out.precision(17);
-    out << "key " << narrow(e.sKey) << " incType " << number(e.incType) << " interval "
-        << e.interval << " dayPointer " << e.dayPointer << " sDate '" << narrow(e.sDate)
+    out << "key " << narrow(e.sKey()) << " incType " << number(e.incType) << " interval "
+        << e.interval << " dayPointer " << e.dayPointer << " sDate '" << narrow(e.sDate())
         << "' dayTime " << e.dayTime << " nextEventTimeSec " << e.nextEventTimeSec << " file "
-        << narrow(e.sFile);
+        << narrow(e.sFile());
     return out.str();
 }
 
@@ -270,7 +271,7 @@ std::string describe(const LocalTime& t) {
 
 std::string describe(const Dictionary& dictionary) {
     std::string text;
-    for (const auto& [key, entry] : dictionary) {
+    for (const ReminderEntry& entry : dictionary) {
         text += "\n  " + describe(entry);
     }
     return text;
@@ -305,11 +306,11 @@ std::string previewDifference(const PreviewResult& fast, const PreviewResult& li
         return "report text";
     }
     auto f = fastDictionary.begin();
-    for (const auto& [key, entry] : literalDictionary) {
-        if (!sameTime(f->second.triggerEventTimeSec, entry.triggerEventTimeSec)) {
+    for (const ReminderEntry& entry : literalDictionary) {
+        if (!sameTime(f->triggerEventTimeSec, entry.triggerEventTimeSec)) {
             std::ostringstream out;
             out.precision(17);
-            out << "triggerEventTimeSec " << f->second.triggerEventTimeSec << " instead of "
+            out << "triggerEventTimeSec " << f->triggerEventTimeSec << " instead of "
                 << entry.triggerEventTimeSec << " for " << describe(entry);
             return out.str();
         }
@@ -326,7 +327,7 @@ std::string previewRunDifference(EntryGenerator& generate, int mostEntries, bool
     const int entries = static_cast<int>(generate.between(1, mostEntries));
     for (int i = 0; i < entries; ++i) {
         const std::wstring key = L"[" + intText(generate.between(0, 99)) + L"]";
-        dictionary.slot(key) = generate.entry(key);
+        dictionary.store(generate.entry(key));
     }
     const LocalTime now = generate.now();
     const std::int32_t days = generate.days();
@@ -443,7 +444,7 @@ TEST(EventSearchMatchesDayWalk, OverTheWholeRange) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         ReminderEntry walked;
-        walked.sDate = c.date;
+        walked.setText(EntryText::Date, c.date);
         walked.dayTime = c.dayTime;
         walked.incType = RecurrenceKind{c.incType};
         walked.interval = c.interval;

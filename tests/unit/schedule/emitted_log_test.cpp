@@ -13,11 +13,11 @@ const std::wstring kLog = L"C:\\P\\_EmittedReminders\\EmittedReminders.txt";
 
 ReminderEntry entryWith(const std::wstring& key, std::uint32_t matrix, double lastOutput) {
     ReminderEntry entry;
-    entry.sKey = key;
-    entry.sWhat = L"Dentist ";
-    entry.sText = L"at the clinic";
-    entry.sFile = L"C:\\Rem\\_SingleEvents\\Health.csv";
-    entry.sRowNumber = L"5";
+    entry.setText(EntryText::Key, key);
+    entry.setText(EntryText::What, L"Dentist ");
+    entry.setText(EntryText::Text, L"at the clinic");
+    entry.setFile(L"C:\\Rem\\_SingleEvents\\Health.csv");
+    entry.setText(EntryText::RowNumber, L"5");
     entry.remindMatrix = matrix;
     entry.lastOutputSec = lastOutput;
     entry.nextEventTimeSec = 3884234400.0;
@@ -38,10 +38,10 @@ TEST(EmittedLog, SaveWritesEntriesWithBitsInKeyOrderButNeverTheTestReminder) {
     files.addDirectory(L"C:\\P\\_EmittedReminders");
     Dictionary today;
     GivenReminders given;
-    today.slot(L"[b]") = entryWith(L"[b]", 1, 100);
-    today.slot(L"[a]") = entryWith(L"[a]", 2, 200);
-    today.slot(L"[c]") = entryWith(L"[c]", 0, 0);
-    today.slot(kTestReminderKey) = entryWith(kTestReminderKey, 1u << 30, 300);
+    today.store(entryWith(L"[b]", 1, 100));
+    today.store(entryWith(L"[a]", 2, 200));
+    today.store(entryWith(L"[c]", 0, 0));
+    today.store(entryWith(kTestReminderKey, 1u << 30, 300));
     ASSERT_EQ(saveEmittedLog(files, kLog, today, given, 300, 259200), 0);
     const std::string bytes = *files.fileBytes(kLog);
     const auto a = bytes.find("[a]<@@@>");
@@ -59,7 +59,7 @@ TEST(EmittedLog, FailedSaveKeepsTheOldFile) {
     files.failWritesWith(replacementPath(kLog), 28);
     Dictionary today;
     GivenReminders given;
-    today.slot(L"[a]") = entryWith(L"[a]", 1, 1);
+    today.store(entryWith(L"[a]", 1, 1));
     EXPECT_EQ(saveEmittedLog(files, kLog, today, given, 300, 259200), 28);
     EXPECT_EQ(files.fileBytes(kLog), "old");
 }
@@ -80,9 +80,9 @@ TEST(EmittedLog, RestoreMergesBitsKeepsTheLaterTimeAndDropsOutdatedLines) {
     files.addFile(kLog, content);
     Dictionary today;
     GivenReminders given;
-    today.slot(L"[a]") = entryWith(L"[a]", 1u << 4, now - 7200);
-    today.slot(L"[old]") = entryWith(L"[old]", 0, 0);
-    today.slot(L"[short]") = entryWith(L"[short]", 0, 0);
+    today.store(entryWith(L"[a]", 1u << 4, now - 7200));
+    today.store(entryWith(L"[old]", 0, 0));
+    today.store(entryWith(L"[short]", 0, 0));
     EXPECT_EQ(restoreEmittedLog(files, kLog, today, given, now, 259200), 0);
     EXPECT_EQ(today.find(L"[a]")->remindMatrix, (1u << 4) | 1u | (1u << 30));
     EXPECT_EQ(today.find(L"[a]")->lastOutputSec, now - 60);
@@ -104,7 +104,7 @@ TEST(EmittedLog, RestoreOnlyIntoTheOccurrenceTheRemindersWereGivenFor) {
     auto recurring = [](const wchar_t* date, std::int32_t incType, std::int32_t interval,
                         const DayMonthYear& today) {
         ReminderEntry entry = entryWith(L"[e]", 0, 0);
-        entry.sDate = date;
+        entry.setText(EntryText::Date, date);
         entry.dayTime = 10 * 3600;
         entry.preTrigger = 5 * 86400;
         entry.incType = RecurrenceKind{incType};
@@ -144,7 +144,7 @@ TEST(EmittedLog, RestoreOnlyIntoTheOccurrenceTheRemindersWereGivenFor) {
         files.addFile(kLog, line);
         Dictionary today;
         GivenReminders given;
-        today.slot(L"[e]") = recurring(c.date, c.incType, c.interval, c.today);
+        today.store(recurring(c.date, c.incType, c.interval, c.today));
         const double now = dayNumberOf(c.today.day, c.today.month, c.today.year) * 86400.0 + 3600;
         EXPECT_EQ(restoreEmittedLog(files, kLog, today, given, now, 259200), 0);
         EXPECT_EQ(today.find(L"[e]")->remindMatrix, c.restored ? 1u : 0u);
@@ -170,11 +170,11 @@ TEST(EmittedLog, SaveAndRestoreRoundTrip) {
     files.addDirectory(L"C:\\P\\_EmittedReminders");
     Dictionary before;
     GivenReminders given;
-    before.slot(L"[k]") = entryWith(L"[k]", 0x80000007u, 3884234405.0);
+    before.store(entryWith(L"[k]", 0x80000007u, 3884234405.0));
     GivenReminders restored;
     EXPECT_EQ(saveEmittedLog(files, kLog, before, given, 3884234405.0, 259200), 0);
     Dictionary after;
-    after.slot(L"[k]") = entryWith(L"[k]", 0, 0);
+    after.store(entryWith(L"[k]", 0, 0));
     EXPECT_EQ(restoreEmittedLog(files, kLog, after, restored, 3884234405.0 + 10, 259200), 0);
     EXPECT_EQ(after.find(L"[k]")->remindMatrix, 0x80000007u);
     EXPECT_EQ(after.find(L"[k]")->lastOutputSec, 3884234405.0);
@@ -211,7 +211,7 @@ TEST(EmittedLog, RestoreOnlyIntoTheSameEventTime) {
         files.addFile(kLog, lineFor("[e]", 1u << 30, event, event));
         Dictionary today;
         GivenReminders given;
-        ReminderEntry& entry = today.slot(L"[e]") = entryWith(L"[e]", 0, 0);
+        ReminderEntry& entry = today.store(entryWith(L"[e]", 0, 0));
         entry.nextEventTimeSec = c.entryEvent;
         EXPECT_EQ(restoreEmittedLog(files, kLog, today, given, event + 60, 259200), 0);
         EXPECT_EQ(today.find(L"[e]")->remindMatrix, c.restored ? 1u << 30 : 0u);
@@ -230,10 +230,12 @@ TEST(EmittedLog, SaveKeepsTheStateOfEntriesThatAreAway) {
     files.addDirectory(L"C:\\P\\_EmittedReminders");
     GivenReminders given;
     Dictionary all;
-    ReminderEntry& meeting = all.slot(L"[meeting]") = entryWith(L"[meeting]", 1u << 30, now - 60);
+    ReminderEntry meeting = entryWith(L"[meeting]", 1u << 30, now - 60);
     meeting.nextEventTimeSec = now - 60;
-    ReminderEntry& trip = all.slot(L"[trip]") = entryWith(L"[trip]", 1, now - 5 * day);
+    ReminderEntry trip = entryWith(L"[trip]", 1, now - 5 * day);
     trip.nextEventTimeSec = now + 5 * day;
+    all.store(meeting);
+    all.store(trip);
     ASSERT_EQ(saveEmittedLog(files, kLog, all, given, now, 259200), 0);
     const std::string saved = *files.fileBytes(kLog);
 
@@ -247,8 +249,8 @@ TEST(EmittedLog, SaveKeepsTheStateOfEntriesThatAreAway) {
 
     // Back: the state goes into the same occurrences.
     Dictionary back;
-    back.slot(L"[meeting]") = meeting;
-    back.slot(L"[trip]") = trip;
+    back.store(meeting);
+    back.store(trip);
     back.find(L"[meeting]")->remindMatrix = 0;
     back.find(L"[trip]")->remindMatrix = 0;
     ASSERT_EQ(restoreEmittedLog(files, kLog, back, nextRun, now + 180, 259200), 0);
@@ -272,13 +274,13 @@ TEST(EmittedLog, AFailedSaveLosesNothingWhileTheProgramRuns) {
     files.addFile(kLog, "");
     GivenReminders given;
     Dictionary today;
-    today.slot(L"[k]") = entryWith(L"[k]", 1u << 30, now);
+    today.store(entryWith(L"[k]", 1u << 30, now));
     files.failWritesWith(replacementPath(kLog), 28);
     EXPECT_EQ(saveEmittedLog(files, kLog, today, given, now, 259200), 28);
     EXPECT_EQ(files.fileBytes(kLog), "");
 
     Dictionary rebuilt;
-    rebuilt.slot(L"[k]") = entryWith(L"[k]", 0, 0);
+    rebuilt.store(entryWith(L"[k]", 0, 0));
     EXPECT_EQ(restoreEmittedLog(files, kLog, rebuilt, given, now + 60, 259200), 28);
     EXPECT_EQ(rebuilt.find(L"[k]")->remindMatrix, 1u << 30);
 
@@ -299,8 +301,8 @@ TEST(EmittedLog, ALineWithoutEventTimeBecomesTheRecordOfItsOccurrence) {
                             std::to_string(static_cast<long long>(event)) + ".00<@@@> info\r\n");
     GivenReminders given;
     Dictionary today;
-    ReminderEntry& daily = today.slot(L"[d]") = entryWith(L"[d]", 0, 0);
-    daily.sDate = L"01.12.2026";
+    ReminderEntry& daily = today.store(entryWith(L"[d]", 0, 0));
+    daily.setText(EntryText::Date, L"01.12.2026");
     daily.dayTime = 10 * 3600;
     daily.incType = RecurrenceKind{2};
     daily.interval = 1;

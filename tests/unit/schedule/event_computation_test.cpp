@@ -47,7 +47,7 @@ ReminderEntry recurring(int incType, std::int32_t interval, const std::wstring& 
     ReminderEntry entry;
     entry.incType = RecurrenceKind{incType};
     entry.interval = interval;
-    entry.sDate = startDate;
+    entry.setText(EntryText::Date, startDate);
     entry.dayPointer = dayPointer;
     entry.dayTime = 36000.0;  // 10:00
     return entry;

@@ -7,13 +7,13 @@ namespace {
 
 ReminderEntry annasBirthday() {
     ReminderEntry entry;
-    entry.sWhat = L"Birthday ";
-    entry.sText = L"of Anna (%diff years)";
-    entry.sDate = L"22.06.1957";
+    entry.setText(EntryText::What, L"Birthday ");
+    entry.setText(EntryText::Text, L"of Anna (%diff years)");
+    entry.setText(EntryText::Date, L"22.06.1957");
     entry.dayTime = 0;
-    entry.sFile = L"C:\\Rem\\_PeriodicEvents\\Family.csv";
-    entry.sRowNumber = L"7";
-    entry.sKey = L"[01.02.2020-08:15:00-123456789-987654321]";
+    entry.setFile(L"C:\\Rem\\_PeriodicEvents\\Family.csv");
+    entry.setText(EntryText::RowNumber, L"7");
+    entry.setText(EntryText::Key, L"[01.02.2020-08:15:00-123456789-987654321]");
     entry.remindMatrix = 0b11;
     return entry;
 }
@@ -70,8 +70,8 @@ TEST(ReminderText, Placeholders) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         ReminderEntry entry;
-        entry.sWhat = c.what;
-        entry.sDate = c.date;
+        entry.setText(EntryText::What, c.what);
+        entry.setText(EntryText::Date, c.date);
         entry.dayTime = c.dayTime;
         const ReminderTextContext context{englishTables(), LocalTime{2024, 1, 31, 13, 45, 7, 0}};
         EXPECT_EQ(reminderBoxText(entry, context), c.expectedBox);
@@ -80,7 +80,7 @@ TEST(ReminderText, Placeholders) {
 
 TEST(ReminderText, PlaceholdersAreReplacedOverTheWholeLine) {
     ReminderEntry entry = annasBirthday();
-    entry.sFile = L"C:\\%dat\\x.csv";
+    entry.setFile(L"C:\\%dat\\x.csv");
     entry.remindMatrix = (1u << 0) | (1u << 1) | (1u << 30);
     const ReminderTextContext context{englishTables(), LocalTime{2024, 6, 22, 9, 0, 5, 0}};
     const std::wstring line = reminderLine(entry, context);

@@ -1,0 +1,204 @@
+#include "model/entry_texts.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace tindlow {
+
+namespace {
+
+bool fitsOneByte(wchar_t c) {
+    // wchar_t is signed on some platforms: a negative one does not fit either.
+    return static_cast<std::uint32_t>(c) <= 0xFF;
+}
+
+std::size_t index(EntryText which) {
+    return static_cast<std::size_t>(which);
+}
+
+int ordered(std::size_t a, std::size_t b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+}  // namespace
+
+EntryTexts::EntryTexts(const EntryTextViews& texts) {
+    std::size_t total = 0;
+    bool anyWide = false;
+    for (const std::wstring_view text : texts) {
+        total += text.size();
+        anyWide = anyWide || !std::all_of(text.begin(), text.end(), fitsOneByte);
+    }
+    if (total == 0) {
+        return;
+    }
+    if (total > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("entry texts too long");
+    }
+    const std::size_t unit = anyWide ? sizeof(wchar_t) : 1;
+    block_ = std::make_unique_for_overwrite<std::byte[]>(kHeaderBytes + total * unit);
+    std::byte* const out = block_.get();
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < kEntryTextCount; ++i) {
+        const std::wstring_view text = texts[i];
+        std::byte* const at = out + kHeaderBytes + end * unit;
+        if (anyWide && !text.empty()) {
+            std::memcpy(at, text.data(), text.size() * sizeof(wchar_t));
+        } else if (!anyWide) {
+            std::transform(text.begin(), text.end(), at,
+                           [](wchar_t c) { return static_cast<std::byte>(c); });
+        }
+        end += text.size();
+        const auto word = static_cast<std::uint32_t>(end);
+        std::memcpy(out + i * sizeof(std::uint32_t), &word, sizeof word);
+    }
+    const std::uint32_t wideWord = anyWide ? 1 : 0;
+    std::memcpy(out + kEntryTextCount * sizeof(std::uint32_t), &wideWord, sizeof wideWord);
+}
+
+EntryTexts::EntryTexts(const EntryTexts& other) {
+    if (other.block_ != nullptr) {
+        const std::size_t bytes = other.blockBytes();
+        block_ = std::make_unique_for_overwrite<std::byte[]>(bytes);
+        std::memcpy(block_.get(), other.block_.get(), bytes);
+    }
+}
+
+EntryTexts& EntryTexts::operator=(const EntryTexts& other) {
+    if (this != &other) {
+        EntryTexts copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+std::uint32_t EntryTexts::word(std::size_t at) const {
+    std::uint32_t value = 0;
+    std::memcpy(&value, block_.get() + at * sizeof(std::uint32_t), sizeof value);
+    return value;
+}
+
+std::size_t EntryTexts::blockBytes() const {
+    const std::size_t unit = wide() ? sizeof(wchar_t) : 1;
+    return kHeaderBytes + word(kEntryTextCount - 1) * unit;
+}
+
+std::size_t EntryTexts::begin(EntryText which) const {
+    const std::size_t i = index(which);
+    return i == 0 ? 0 : word(i - 1);
+}
+
+std::size_t EntryTexts::size(EntryText which) const {
+    if (block_ == nullptr) {
+        return 0;
+    }
+    return word(index(which)) - begin(which);
+}
+
+wchar_t EntryTexts::at(EntryText which, std::size_t at) const {
+    const std::size_t position = begin(which) + at;
+    if (wide()) {
+        wchar_t c = 0;
+        std::memcpy(&c, characters() + position * sizeof(wchar_t), sizeof c);
+        return c;
+    }
+    return static_cast<wchar_t>(std::to_integer<unsigned char>(characters()[position]));
+}
+
+void EntryTexts::appendTo(EntryText which, std::wstring& out) const {
+    const std::size_t count = size(which);
+    if (count == 0) {
+        return;
+    }
+    const std::size_t from = out.size();
+    out.resize(from + count);
+    wchar_t* const to = out.data() + from;
+    if (wide()) {
+        std::memcpy(to, characters() + begin(which) * sizeof(wchar_t), count * sizeof(wchar_t));
+    } else {
+        const std::byte* const first = characters() + begin(which);
+        std::transform(first, first + count, to, [](std::byte b) {
+            return static_cast<wchar_t>(std::to_integer<unsigned char>(b));
+        });
+    }
+}
+
+std::wstring EntryTexts::text(EntryText which) const {
+    std::wstring out;
+    appendTo(which, out);
+    return out;
+}
+
+int EntryTexts::compare(EntryText which, std::wstring_view other) const {
+    const std::size_t count = size(which);
+    const std::size_t common = std::min(count, other.size());
+    if (common > 0 && !wide()) {
+        const std::byte* const first = characters() + begin(which);
+        for (std::size_t i = 0; i < common; ++i) {
+            const auto c = static_cast<wchar_t>(std::to_integer<unsigned char>(first[i]));
+            if (c != other[i]) {
+                return c < other[i] ? -1 : 1;
+            }
+        }
+        return ordered(count, other.size());
+    }
+    for (std::size_t i = 0; i < common; ++i) {
+        const wchar_t c = at(which, i);
+        if (c != other[i]) {
+            return c < other[i] ? -1 : 1;
+        }
+    }
+    return ordered(count, other.size());
+}
+
+std::size_t EntryTexts::sharedPrefix(EntryText which, const EntryTexts& other) const {
+    const std::size_t common = std::min(size(which), other.size(which));
+    if (common > 0 && !wide() && !other.wide()) {
+        const std::byte* const a = characters() + begin(which);
+        const std::byte* const b = other.characters() + other.begin(which);
+        return static_cast<std::size_t>(std::mismatch(a, a + common, b).first - a);
+    }
+    std::size_t i = 0;
+    while (i < common && at(which, i) == other.at(which, i)) {
+        ++i;
+    }
+    return i;
+}
+
+int EntryTexts::compare(EntryText which, const EntryTexts& other) const {
+    const std::size_t count = size(which);
+    const std::size_t otherCount = other.size(which);
+    const std::size_t common = std::min(count, otherCount);
+    if (common > 0 && !wide() && !other.wide()) {
+        // Bytes compare as the characters they stand for.
+        const int byBytes = std::memcmp(characters() + begin(which),
+                                        other.characters() + other.begin(which), common);
+        if (byBytes != 0) {
+            return byBytes < 0 ? -1 : 1;
+        }
+        return ordered(count, otherCount);
+    }
+    for (std::size_t i = 0; i < common; ++i) {
+        const wchar_t a = at(which, i);
+        const wchar_t b = other.at(which, i);
+        if (a != b) {
+            return a < b ? -1 : 1;
+        }
+    }
+    return ordered(count, otherCount);
+}
+
+void EntryTexts::set(EntryText which, std::wstring_view text) {
+    std::array<std::wstring, kEntryTextCount> texts;
+    EntryTextViews views;
+    for (std::size_t i = 0; i < kEntryTextCount; ++i) {
+        texts[i] = this->text(static_cast<EntryText>(i));
+        views[i] = texts[i];
+    }
+    views[index(which)] = text;
+    *this = EntryTexts(views);
+}
+
+}  // namespace tindlow

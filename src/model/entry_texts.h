@@ -1,0 +1,73 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tindlow {
+
+// The texts of an entry, named after the fields they fill.
+enum class EntryText : std::uint8_t {
+    Key,
+    What,
+    Text,
+    Date,
+    Time,
+    Pretrigg,
+    Repeat,
+    Interval,
+    RowNumber,
+};
+inline constexpr std::size_t kEntryTextCount = 9;
+using EntryTextViews = std::array<std::wstring_view, kEntryTextCount>;
+
+// The texts of one entry in one block of memory: their lengths, then their characters one after
+// the other. An event file's characters are its bytes, so the texts of a line read from a file
+// take one byte per character; a text with a character beyond U+00FF (one the program itself or
+// a test sets) makes the whole block keep wide characters instead. Every text reads back exactly
+// as it was given.
+//
+// An entry made from an event line thus costs one allocation of about the line's length instead
+// of one per text, and copying it copies one block.
+class EntryTexts {
+  public:
+    EntryTexts() = default;  // every text empty, nothing allocated
+    explicit EntryTexts(const EntryTextViews& texts);
+    EntryTexts(const EntryTexts& other);
+    EntryTexts(EntryTexts&& other) noexcept = default;
+    EntryTexts& operator=(const EntryTexts& other);
+    EntryTexts& operator=(EntryTexts&& other) noexcept = default;
+    ~EntryTexts() = default;
+
+    std::size_t size(EntryText which) const;
+    bool empty(EntryText which) const { return size(which) == 0; }
+    wchar_t at(EntryText which, std::size_t index) const;
+    std::wstring text(EntryText which) const;
+    void appendTo(EntryText which, std::wstring& out) const;
+    // Ordinal order, code unit by code unit, as std::wstring compares: below 0, 0 or above 0.
+    int compare(EntryText which, std::wstring_view other) const;
+    int compare(EntryText which, const EntryTexts& other) const;
+    // How many code units at the start of the text are those of the other's same text.
+    std::size_t sharedPrefix(EntryText which, const EntryTexts& other) const;
+    // Replaces one text and keeps the others.
+    void set(EntryText which, std::wstring_view text);
+
+  private:
+    // The block: kEntryTextCount end offsets (in characters), a word that says whether the
+    // characters are wide, then the characters. Read and written with memcpy, so that no object
+    // of another type is ever read through the bytes.
+    static constexpr std::size_t kHeaderWords = kEntryTextCount + 1;
+    static constexpr std::size_t kHeaderBytes = kHeaderWords * sizeof(std::uint32_t);
+
+    std::uint32_t word(std::size_t index) const;
+    std::size_t begin(EntryText which) const;
+    bool wide() const { return block_ != nullptr && word(kEntryTextCount) != 0; }
+    std::size_t blockBytes() const;
+    const std::byte* characters() const { return block_.get() + kHeaderBytes; }
+
+    std::unique_ptr<std::byte[]> block_;
+};
+
+}  // namespace tindlow
