@@ -7,9 +7,8 @@
 //   them an event).
 //
 // Counters: `file_MB`; `peak_MB`, the growth of the resident memory of the process during the
-// loading (the peak is reset before it); `list_MB`, the text the window's log list would hold
-// for the lines logged (UTF-16, as a list box keeps it; the benchmark's list only counts it);
-// `per_file_byte`, (peak + list) / file size; `entries`.
+// loading (the peak is reset before it), the log list's lines included; `per_file_byte`, peak /
+// file size; `entries`.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -21,7 +20,6 @@
 #include <string>
 
 #include "cli/native/posix_file_system.h"
-#include "fakes/fake_view.h"
 #include "input/event_input.h"
 #include "loading_surroundings.h"
 #include "model/dictionary.h"
@@ -32,22 +30,6 @@
 
 namespace tindlow {
 namespace {
-
-// A list that keeps nothing and counts what a list box would keep: every line as UTF-16.
-class CountingView : public FakeView {
-  public:
-    int addLogLine(const std::wstring& line) override {
-        bytes += 2 * (line.size() + 1);
-        return static_cast<int>(count++);
-    }
-    int logLineCount() const override { return static_cast<int>(count); }
-    void clearLogList() override {
-        count = 0;
-        bytes = 0;
-    }
-    std::size_t count = 0;
-    std::size_t bytes = 0;
-};
 
 // A line of the process's status file in kB ("VmHWM:", "VmRSS:").
 std::size_t statusKilobytes(const std::string& field) {
@@ -126,7 +108,7 @@ void BM_LoadLargeFile(benchmark::State& state) {
     const double fileBytes =
         static_cast<double>(std::filesystem::file_size(root / "_SingleEvents" / "Events.csv"));
     PosixFileSystem files(root);
-    CountingView view;
+    ListlessView view;
     LoadingSurroundings surroundings(files, view);
     LogList& log = surroundings.log;
     EventInput& input = surroundings.input;
@@ -136,13 +118,12 @@ void BM_LoadLargeFile(benchmark::State& state) {
     EventFileLists lists;
     NetworkPathState networkPathState = NetworkPathState::None;
     double peak = 0.0;
-    double list = 0.0;
     std::size_t entries = 0;
     for (auto _ : state) {
         state.PauseTiming();
         complete.clear();
         today.clear();
-        view.clearLogList();
+        log.clear();
         // What the last loading freed goes back to the system, so that this one's memory shows.
         malloc_trim(0);
         const double before = static_cast<double>(statusKilobytes("VmRSS:")) * 1024.0;
@@ -154,14 +135,12 @@ void BM_LoadLargeFile(benchmark::State& state) {
         }
         state.PauseTiming();
         peak = static_cast<double>(statusKilobytes("VmHWM:")) * 1024.0 - before;
-        list = static_cast<double>(view.bytes);
         entries = complete.size();
         state.ResumeTiming();
     }
     state.counters["file_MB"] = fileBytes / 1e6;
     state.counters["peak_MB"] = peak / 1e6;
-    state.counters["list_MB"] = list / 1e6;
-    state.counters["per_file_byte"] = (peak + list) / fileBytes;
+    state.counters["per_file_byte"] = peak / fileBytes;
     state.counters["entries"] = static_cast<double>(entries);
 }
 

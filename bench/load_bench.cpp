@@ -148,7 +148,7 @@ void BM_LoadEventFiles(benchmark::State& state) {
     const OneFileSystem files(
         single, L"Events.csv",
         eventFile(static_cast<int>(state.range(0)), static_cast<KeyOrder>(state.range(1))));
-    FakeView view;
+    ListlessView view;
     LoadingSurroundings surroundings(files, view);
     LogList& log = surroundings.log;
     EventInput& input = surroundings.input;
@@ -168,7 +168,7 @@ void BM_LoadEventFiles(benchmark::State& state) {
         loadEventFiles(input, single, L"C:\\P\\_PeriodicEvents\\", L"", networkPathState, lists,
                        nullptr);
     }
-    view.clearLogList();
+    log.clear();
     if (!reload) {
         complete.clear();
         today.clear();
@@ -185,7 +185,7 @@ void BM_LoadEventFiles(benchmark::State& state) {
         // A reload finds the dictionaries of the load before; the first load of a run finds
         // them empty.
         state.PauseTiming();
-        view.clearLogList();
+        log.clear();
         if (!reload) {
             complete.clear();
             today.clear();

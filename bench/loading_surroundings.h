@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fakes/fake_view.h"
 #include "input/event_input.h"
 #include "model/dictionary.h"
 #include "model/error_boxes.h"
@@ -16,6 +17,14 @@
 #include "ui/log_list.h"
 
 namespace tindlow {
+
+// The window's list as the benchmarks need it: it takes the number of rows and, like a list
+// that is not on the screen, never asks for their texts.
+class ListlessView : public FakeView {
+  public:
+    void setLogLineCount(int count) override { rows = count; }
+    int rows = 0;
+};
 
 class SilentBoxes : public MessageBoxes {
   public:

@@ -36,7 +36,7 @@ void CTindlowDlg::onInitDialog() {
     // Known before the first tick, so a tick nested in a start-up box sees no change of day.
     events_.rememberDate(dateOf(platform_.clock.localTime()));
     view.startTimer(ids::kTimer, 500);
-    view.prepareLogList();
+    view.prepareLogList(log_);
     // A signal left by an earlier run must not pop this window up.
     popup_.remove();
 

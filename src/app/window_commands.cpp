@@ -22,9 +22,8 @@ namespace {
 
 // The selected log list line, or "No listbox entry was selected." when there is none.
 std::wstring selectedLogLine(const AppParts& parts) {
-    const View& view = parts.platform.view;
-    const int selection = view.selectedLogLine();
-    return selection < 0 ? std::wstring(kNoListboxEntrySelected) : view.logLineText(selection);
+    const int selection = parts.platform.view.selectedLogLine();
+    return selection < 0 ? std::wstring(kNoListboxEntrySelected) : parts.log.lineText(selection);
 }
 
 void listRunningInstances(AppParts& parts, const std::wstring&) {

@@ -26,6 +26,14 @@ struct ScreenRect {
     friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
+// The texts of the log list's rows, built when the list needs one.
+class LogRows {
+  public:
+    virtual ~LogRows() = default;
+    // Appends the text of row `index` to `out`; nothing for a row that does not exist.
+    virtual void appendRowText(int index, std::wstring& out) const = 0;
+};
+
 enum class WindowCommand { Hide, ShowNormal, Minimize };
 
 // The dialog window and its controls, addressed by control id. Everything here is a plain
@@ -34,13 +42,11 @@ class View {
   public:
     virtual ~View() = default;
 
-    // Log list.
-    virtual void prepareLogList() = 0;                     // font and horizontal extent
-    virtual int addLogLine(const std::wstring& line) = 0;  // answers the new index
-    virtual int logLineCount() const = 0;
-    virtual std::wstring logLineText(int index) const = 0;
-    virtual int selectedLogLine() const = 0;  // -1 when none
-    virtual void clearLogList() = 0;
+    // Log list. The list holds no texts: it shows `count` rows and takes the text of a row from
+    // `rows` when the row comes into sight (or another program asks for it).
+    virtual void prepareLogList(const LogRows& rows) = 0;  // font, column and the rows
+    virtual void setLogLineCount(int count) = 0;           // fewer than before clears the selection
+    virtual int selectedLogLine() const = 0;               // -1 when none
     virtual void setLogTopIndex(int index) = 0;
     virtual void setLogRedraw(bool enabled) = 0;
 

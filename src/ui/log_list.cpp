@@ -1,10 +1,15 @@
 #include "ui/log_list.h"
 
-#include <utility>
+#include <algorithm>
+#include <climits>
 
 #include "model/text_forms.h"
 
 namespace tindlow {
+
+int LogList::countForView(std::size_t count) {
+    return static_cast<int>(std::min<std::size_t>(count, INT_MAX));
+}
 
 void LogList::log(const std::wstring& text) {
     if (!enabled_) {
@@ -13,24 +18,22 @@ void LogList::log(const std::wstring& text) {
     if (lineNumber_ < INT32_MAX) {
         ++lineNumber_;
     }
-    // Built in place in the storage of the line before (taken out while the view adds it, so a
-    // line logged from inside the view gets storage of its own).
-    std::wstring line = std::move(line_);
-    line.clear();
-    line.reserve(kMostDigits + kNumberGap.size() + text.size());
-    appendPaddedIntText(line, lineNumber_, static_cast<int>(kNumberWidth));
-    line += kNumberGap;
-    line += text;
-    const int index = view_.addLogLine(line);
-    line_ = std::move(line);
-    if (index < 0) {
-        return;
-    }
+    lines_.append(text);
+    const int count = countForView(lines_.size());
+    view_.setLogLineCount(count);
+    const int index = count - 1;
     if (deferring()) {
         pendingTop_ = index;
     } else {
         view_.setLogTopIndex(index);
     }
+}
+
+void LogList::clear() {
+    lines_.clear();
+    firstNumber_ = lineNumber_ < INT32_MAX ? lineNumber_ + 1 : INT32_MAX;
+    pendingTop_ = -1;
+    view_.setLogLineCount(0);
 }
 
 void LogList::logAll(const std::vector<std::wstring>& lines) {
@@ -81,11 +84,29 @@ void LogList::concealBulk() {
     }
 }
 
+void LogList::appendRowText(int index, std::wstring& out) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= lines_.size()) {
+        return;
+    }
+    // Every line after the first took the next number until the numbers ran out.
+    const std::int64_t number =
+        std::min<std::int64_t>(std::int64_t{firstNumber_} + index, INT32_MAX);
+    appendPaddedIntText(out, number, static_cast<int>(kNumberWidth));
+    out += kNumberGap;
+    lines_.appendTo(static_cast<std::size_t>(index), out);
+}
+
+std::wstring LogList::lineText(int index) const {
+    std::wstring text;
+    appendRowText(index, text);
+    return text;
+}
+
 std::wstring LogList::content() const {
     std::wstring text;
-    const int count = view_.logLineCount();
+    const int count = countForView(lines_.size());
     for (int i = 0; i < count; ++i) {
-        text += view_.logLineText(i);
+        appendRowText(i, text);
         text += L'\n';
     }
     return text;

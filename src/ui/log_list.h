@@ -8,24 +8,32 @@
 #include "model/log_sink.h"
 #include "platform/message_boxes.h"
 #include "platform/view.h"
+#include "ui/log_store.h"
 
 namespace tindlow {
 
 // The numbered log list of the main window. Lines are numbered 001, 002, ... 1000 over the
 // whole run; clearing the list does not reset the numbering. While disabled, lines are dropped
 // and not numbered.
-class LogList : public LogSink {
+//
+// The lines are kept here, once and compactly; the window's list only knows how many there are
+// and asks for the text of the rows it shows.
+class LogList : public LogSink, public LogRows {
   public:
     explicit LogList(View& view) : view_(view) {}
 
     void log(const std::wstring& text) override;
     // Many lines at once (a preview, a date simulation): the list shows them when all are in.
     void logAll(const std::vector<std::wstring>& lines);
-    void clear() { view_.clearLogList(); }
+    void clear();
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool enabled() const { return enabled_; }
     std::int32_t lineNumber() const { return lineNumber_; }
 
+    std::size_t lineCount() const { return lines_.size(); }
+    // Line `index` as the list shows it, "001   text"; empty when there is no such line.
+    std::wstring lineText(int index) const;
+    void appendRowText(int index, std::wstring& out) const override;
     // All lines of the list, each followed by "\n".
     std::wstring content() const;
 
@@ -41,19 +49,20 @@ class LogList : public LogSink {
   private:
     // "001   text": the number, at least three digits, and three blanks before the text.
     static constexpr std::size_t kNumberWidth = 3;
-    static constexpr std::size_t kMostDigits = 10;  // of the highest number, INT32_MAX
     static constexpr std::wstring_view kNumberGap = L"   ";
 
     bool deferring() const { return bulkDepth_ > 0 && !revealed_; }
+    static int countForView(std::size_t count);
 
     View& view_;
+    LogStore lines_;
     bool enabled_ = true;
     std::int32_t lineNumber_ = 0;
+    // The number of the list's first line.
+    std::int32_t firstNumber_ = 1;
     int bulkDepth_ = 0;
     bool revealed_ = false;
     int pendingTop_ = -1;
-    // The storage of the last line built, reused for the next.
-    std::wstring line_;
 };
 
 // A bulk for the time of a scope.

@@ -46,6 +46,24 @@ void dispatchCommand(CTindlowDlg& dialog, int id, int code) {
     }
 }
 
+// The log list asks for the texts of its rows; it holds none itself.
+bool notifyLogList(HWND window, Win32View& view, LPARAM lParam) {
+    const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+    if (header.idFrom != IDC_LOG_LIST) {
+        return false;
+    }
+    if (header.code == LVN_GETDISPINFOW) {
+        view.fillLogRowText(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
+        return true;
+    }
+    if (header.code == LVN_ODFINDITEMW) {
+        // Typing in the list searches nothing: the selection stays where it is.
+        SetWindowLongPtrW(window, DWLP_MSGRESULT, -1);
+        return true;
+    }
+    return false;
+}
+
 KeyPress keyPressOf(WPARAM virtualKey) {
     if (virtualKey == VK_RETURN) {
         return KeyPress::Enter;
@@ -89,9 +107,16 @@ INT_PTR CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             return TRUE;
         case WM_DRAWITEM:
             if (host != nullptr) {
-                host->view.drawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+                const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+                if (item.CtlType == ODT_LISTVIEW) {
+                    host->view.drawLogRow(item);
+                } else {
+                    host->view.drawButton(item);
+                }
             }
             return TRUE;
+        case WM_NOTIFY:
+            return host != nullptr && notifyLogList(window, host->view, lParam);
         case WM_COMMAND:
             if (host == nullptr) {
                 return FALSE;

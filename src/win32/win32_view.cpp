@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -106,73 +107,127 @@ void Win32View::drawButton(const DRAWITEMSTRUCT& item) const {
     }
 }
 
-void Win32View::prepareLogList() {
+void Win32View::prepareLogList(const LogRows& rows) {
+    logRows_ = &rows;
+    HWND list = item(IDC_LOG_LIST);
     logFont_ =
         CreateFontW(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS,
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
-    SendMessageW(item(IDC_LOG_LIST), WM_SETFONT, reinterpret_cast<WPARAM>(logFont_), TRUE);
-    SendMessageW(item(IDC_LOG_LIST), LB_SETHORIZONTALEXTENT, 3000, 0);
+    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(logFont_), TRUE);
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    // One column as wide as the longest lines need: the list scrolls sideways to them.
+    LVCOLUMNW column = {};
+    column.mask = LVCF_WIDTH;
+    column.cx = 3000;
+    SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
 }
 
-int Win32View::addLogLine(const std::wstring& line) {
-    LRESULT index =
-        SendMessageW(item(IDC_LOG_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    return index < 0 ? -1 : static_cast<int>(index);
-}
-
-int Win32View::logLineCount() const {
-    LRESULT count = SendMessageW(item(IDC_LOG_LIST), LB_GETCOUNT, 0, 0);
-    return count < 0 ? 0 : static_cast<int>(count);
-}
-
-std::wstring Win32View::logLineText(int index) const {
-    HWND list = item(IDC_LOG_LIST);
-    LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length < 0) {
-        return std::wstring();
+void Win32View::applyLogLineCount() {
+    if (logLines_ == shownLogLines_) {
+        return;
     }
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    LRESULT copied = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index),
-                                  reinterpret_cast<LPARAM>(text.data()));
-    text.resize(copied < 0 ? 0 : static_cast<size_t>(copied));
-    return text;
+    HWND list = item(IDC_LOG_LIST);
+    const bool fewer = logLines_ < shownLogLines_;
+    if (fewer) {
+        // The rows that stay are other lines now: no row stays selected.
+        LVITEMW state = {};
+        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                     reinterpret_cast<LPARAM>(&state));
+    }
+    // Rows only ever come at the end, so the rows on the screen keep their texts unless the
+    // list was cleared.
+    SendMessageW(list, LVM_SETITEMCOUNT, static_cast<WPARAM>(logLines_),
+                 fewer ? 0 : LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    shownLogLines_ = logLines_;
+    if (fewer) {
+        InvalidateRect(list, nullptr, TRUE);
+    }
+}
+
+void Win32View::setLogLineCount(int count) {
+    logLines_ = count < 0 ? 0 : count;
+    // While the list does not draw, a growing count waits for the next scroll or redraw: telling
+    // the list each of a loading's lines would cost more than reading them. A clearing goes at
+    // once, so that no selection outlives the lines it was on.
+    if (logRedraw_ || logLines_ < shownLogLines_) {
+        applyLogLineCount();
+    }
 }
 
 int Win32View::selectedLogLine() const {
-    LRESULT selection = SendMessageW(item(IDC_LOG_LIST), LB_GETCURSEL, 0, 0);
-    return selection < 0 ? -1 : static_cast<int>(selection);
-}
-
-void Win32View::clearLogList() {
-    SendMessageW(item(IDC_LOG_LIST), LB_RESETCONTENT, 0, 0);
+    const LRESULT selection =
+        SendMessageW(item(IDC_LOG_LIST), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+    return selection < 0 || selection >= logLines_ ? -1 : static_cast<int>(selection);
 }
 
 void Win32View::setLogTopIndex(int index) {
-    SendMessageW(item(IDC_LOG_LIST), LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+    applyLogLineCount();
+    SendMessageW(item(IDC_LOG_LIST), LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
     paintLogListNow();
 }
 
 void Win32View::setLogRedraw(bool enabled) {
     HWND list = item(IDC_LOG_LIST);
     logRedraw_ = enabled;
+    if (enabled) {
+        applyLogLineCount();
+    }
     SendMessageW(list, WM_SETREDRAW, enabled ? TRUE : FALSE, 0);
     if (enabled) {
-        // While redraw was off the list box still moved its pixels when its top index was set,
-        // without drawing the rows it uncovered, and its scroll bars stood still: draw all of
-        // it, frame and scroll bars included, before anything else can hold the screen.
+        // While redraw was off the list still moved its pixels when it was scrolled, without
+        // drawing the rows it uncovered, and its scroll bars stood still: draw all of it, frame
+        // and scroll bars included, before anything else can hold the screen.
         RedrawWindow(list, nullptr, nullptr,
                      RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
 }
 
 void Win32View::paintLogListNow() {
-    // Setting the top index scrolls the list box at once (its pixels move up), but the rows it
-    // uncovers are drawn only by a later paint message. When a message box or other long work
-    // follows the line, that paint waits, and the screen meanwhile shows the old bottom line
-    // twice or more. Drawing right away keeps the screen equal to the list's lines.
+    // Scrolling the list moves its pixels at once, but the rows it uncovers are drawn only by a
+    // later paint message. When a message box or other long work follows the line, that paint
+    // waits, and the screen meanwhile shows the old bottom line twice or more. Drawing right
+    // away keeps the screen equal to the list's lines.
     if (logRedraw_) {
         UpdateWindow(item(IDC_LOG_LIST));
     }
+}
+
+void Win32View::drawLogRow(const DRAWITEMSTRUCT& row) {
+    logRowText_.clear();
+    if (logRows_ != nullptr && static_cast<int>(row.itemID) < logLines_) {
+        logRows_->appendRowText(static_cast<int>(row.itemID), logRowText_);
+    }
+    const bool selected = (row.itemState & ODS_SELECTED) != 0;
+    HDC dc = row.hDC;
+    const HGDIOBJ previousFont = SelectObject(dc, logFont_);
+    SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    RECT rect = row.rcItem;
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    const int top = rect.top + ((rect.bottom - rect.top) - metrics.tmHeight) / 2;
+    ExtTextOutW(dc, rect.left + 2, top, ETO_OPAQUE | ETO_CLIPPED, &rect, logRowText_.c_str(),
+                static_cast<UINT>(logRowText_.size()), nullptr);
+    if ((row.itemState & ODS_FOCUS) != 0) {
+        DrawFocusRect(dc, &rect);
+    }
+    SelectObject(dc, previousFont);
+}
+
+void Win32View::fillLogRowText(NMLVDISPINFOW& info) {
+    LVITEMW& row = info.item;
+    if ((row.mask & LVIF_TEXT) == 0 || row.pszText == nullptr || row.cchTextMax <= 0) {
+        return;
+    }
+    logRowText_.clear();
+    if (logRows_ != nullptr && row.iItem >= 0 && row.iItem < logLines_ && row.iSubItem == 0) {
+        logRows_->appendRowText(row.iItem, logRowText_);
+    }
+    const std::size_t room = static_cast<std::size_t>(row.cchTextMax) - 1;
+    const std::size_t length = std::min(logRowText_.size(), room);
+    logRowText_.copy(row.pszText, length);
+    row.pszText[length] = L'\0';
 }
 
 void Win32View::setControlText(int controlId, const std::wstring& text) {

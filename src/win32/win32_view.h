@@ -1,7 +1,10 @@
 #pragma once
 #include <windows.h>
+// commctrl.h needs the types of windows.h.
+#include <commctrl.h>
 
 #include <map>
+#include <string>
 
 #include "platform/view.h"
 
@@ -21,14 +24,15 @@ class Win32View : public View {
     void drawButton(const DRAWITEMSTRUCT& item) const;
     HICON bigIcon() const { return icon_; }
 
-    void prepareLogList() override;
-    int addLogLine(const std::wstring& line) override;
-    int logLineCount() const override;
-    std::wstring logLineText(int index) const override;
+    void prepareLogList(const LogRows& rows) override;
+    void setLogLineCount(int count) override;
     int selectedLogLine() const override;
-    void clearLogList() override;
     void setLogTopIndex(int index) override;
     void setLogRedraw(bool enabled) override;
+    // Draws a row of the log list from the log's text of it.
+    void drawLogRow(const DRAWITEMSTRUCT& item);
+    // Answers the list's (or another program's) request for a row's text.
+    void fillLogRowText(NMLVDISPINFOW& info);
 
     void setControlText(int controlId, const std::wstring& text) override;
     std::wstring controlText(int controlId) const override;
@@ -64,6 +68,8 @@ class Win32View : public View {
     HWND item(int controlId) const { return GetDlgItem(dialog_, controlId); }
     // Draws what the log list has left to draw, unless its redraw is switched off.
     void paintLogListNow();
+    // Tells the list the number of rows it has not been told yet.
+    void applyLogLineCount();
 
     HINSTANCE instance_;
     HWND dialog_ = nullptr;
@@ -72,6 +78,11 @@ class Win32View : public View {
     HICON smallIcon_ = nullptr;
     bool endRequested_ = false;
     bool logRedraw_ = true;
+    const LogRows* logRows_ = nullptr;
+    // The number of rows the list shows, and the number it is to show once it draws again.
+    int shownLogLines_ = 0;
+    int logLines_ = 0;
+    std::wstring logRowText_;  // the storage of the row built last
     std::map<int, Rgb> faces_;
     std::map<int, HWND> tooltips_;
 };

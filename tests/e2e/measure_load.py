@@ -11,7 +11,7 @@ click is sent (not posted) to the button, so the call returns when the program's
 finished, after which the probe checks the log list count and waits until nothing is left to
 paint.
 
-    cd tests/e2e && python3 measure_load.py [--lines 10000] [--repeat 3]
+    cd tests/e2e && python3 measure_load.py [--lines 10000] [--repeat 3] [--startup-only]
 
 Environment as for the tests (TINDLOW_EXE, TINDLOW_DRIVER, TINDLOW_E2E_OUT).
 """
@@ -45,6 +45,7 @@ PRETRIGGERS = [0, 15, 30, 60, 120, 480]  # minutes
 
 PROBE_SOURCE = r"""
 #include <windows.h>
+#include <commctrl.h>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -94,11 +95,11 @@ static LRESULT ask(HWND hwnd, UINT msg) {
 }
 // Polls the count until it has been unchanged for one second.
 static LRESULT steady(HWND list) {
-    LRESULT count = ask(list, LB_GETCOUNT);
+    LRESULT count = ask(list, LVM_GETITEMCOUNT);
     double since = ms();
     while (ms() - since < 1000) {
         Sleep(5);
-        LRESULT now = ask(list, LB_GETCOUNT);
+        LRESULT now = ask(list, LVM_GETITEMCOUNT);
         if (now != count) {
             count = now;
             since = ms();
@@ -137,7 +138,7 @@ int wmain(int argc, wchar_t** argv) {
         say("window %.1f\n", ms());
         HWND menu = GetDlgItem(hwnd, menuId);
         while (ask(menu, CB_GETCOUNT) < menuCount) Sleep(2);
-        say("ready %.1f lines %ld\n", ms(), (long)ask(GetDlgItem(hwnd, %LIST%), LB_GETCOUNT));
+        say("ready %.1f lines %ld\n", ms(), (long)ask(GetDlgItem(hwnd, %LIST%), LVM_GETITEMCOUNT));
         return 0;
     }
     if (wcscmp(argv[2], L"reload") == 0 && argc >= 4) {
@@ -152,7 +153,7 @@ int wmain(int argc, wchar_t** argv) {
             if (quiet) click(hwnd, %STOP%);
             const LRESULT base = steady(list);
             const double handler = click(hwnd, %RELOAD%);
-            const LRESULT count = ask(list, LB_GETCOUNT);
+            const LRESULT count = ask(list, LVM_GETITEMCOUNT);
             const double paint = painted(list);
             const LRESULT final = steady(list);
             say("reload %d handler %.1f ms, log list %ld -> %ld (%ld a second later), "
@@ -218,6 +219,26 @@ def stamped_lines(process, until):
     return result
 
 
+def program_memory():
+    """Peak and present resident memory in MB of the Linux process that runs Tindlow.exe (the
+    one of the largest resident memory, should the Wine loader show the name too)."""
+    best = None
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            if b"Tindlow.exe" not in (entry / "cmdline").read_bytes():
+                continue
+            fields = dict(line.split(":", 1) for line in
+                          (entry / "status").read_text().splitlines() if ":" in line)
+        except OSError:
+            continue
+        kb = {key: int(fields.get(key, "0 kB").split()[0]) for key in ("VmHWM", "VmRSS")}
+        if best is None or kb["VmRSS"] > best["VmRSS"]:
+            best = kb
+    return (best["VmHWM"] / 1024, best["VmRSS"] / 1024) if best else (0.0, 0.0)
+
+
 def probe(s, exe, *args):
     return subprocess.Popen([s.wine, str(exe), TITLE_PREFIX] + [str(a) for a in args],
                             env=s.env(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
@@ -228,6 +249,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--lines", type=int, default=10000)
     parser.add_argument("--repeat", type=int, default=3)
+    parser.add_argument("--startup-only", action="store_true",
+                        help="only the start-ups (for files too large to read back line by line)")
     options = parser.parse_args()
 
     content = event_lines(options.lines)
@@ -251,13 +274,24 @@ def main():
             window = next(t for t, line in seen if line.startswith("window"))
             ready_at, ready = next((t, line) for t, line in seen if line.startswith("ready"))
             startups.append(ready_at - t0)
+            time.sleep(1)  # the last rows painted
+            peak, resident = program_memory()
             print(f"start-up {run}: visible window after {window - t0:.2f} s, ready (menus "
                   f"filled, file loaded) after {ready_at - t0:.2f} s; log list "
-                  f"{ready.split()[-1]} lines")
+                  f"{ready.split()[-1]} lines; memory of the process {resident:.0f} MB, at "
+                  f"most {peak:.0f} MB")
             assert s.boxes() == [], s.boxes()
             if run < options.repeat:
                 s.cancel()
                 s.wait_exit(timeout=60)
+
+        if options.startup_only:
+            print()
+            print(f"start-up to a ready window with {options.lines} lines: "
+                  + ", ".join(f"{t:.2f} s" for t in startups))
+            s.cancel()
+            s.wait_exit(timeout=120)
+            return
 
         added = 2 + loading  # the button line and a dash line first
         reloads = {}

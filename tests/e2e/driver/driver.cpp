@@ -24,6 +24,8 @@
 // SendMessageW would block until the box is closed. Everything else is sent with a timeout.
 
 #include <windows.h>
+// commctrl.h needs the types of windows.h.
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -216,6 +218,97 @@ std::vector<std::wstring> listItems(HWND hwnd, bool combo) {
         items.emplace_back(buffer.data(), static_cast<size_t>(std::max<LRESULT>(copied, 0)));
     }
     return items;
+}
+
+// Memory inside the process of a window: a list view's item messages carry pointers that the
+// list reads and writes in its own process.
+class RemoteMemory {
+  public:
+    RemoteMemory(HWND window, size_t bytes) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        process_ =
+            OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process);
+        if (process_ == nullptr) {
+            throw Failure{L"cannot open the program's process"};
+        }
+        address_ = static_cast<char*>(
+            VirtualAllocEx(process_, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+        if (address_ == nullptr) {
+            CloseHandle(process_);
+            throw Failure{L"cannot allocate memory in the program's process"};
+        }
+    }
+    ~RemoteMemory() {
+        VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+        CloseHandle(process_);
+    }
+    RemoteMemory(const RemoteMemory&) = delete;
+    RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+    char* at(size_t offset) const { return address_ + offset; }
+    void write(size_t offset, const void* data, size_t bytes) const {
+        if (!WriteProcessMemory(process_, at(offset), data, bytes, nullptr)) {
+            throw Failure{L"cannot write into the program's process"};
+        }
+    }
+    void read(size_t offset, void* data, size_t bytes) const {
+        if (!ReadProcessMemory(process_, at(offset), data, bytes, nullptr)) {
+            throw Failure{L"cannot read from the program's process"};
+        }
+    }
+
+  private:
+    HANDLE process_ = nullptr;
+    char* address_ = nullptr;
+};
+
+bool isListView(HWND hwnd) {
+    return className(hwnd) == L"SysListView32";
+}
+
+// The rows of a list view, as another program (a screen reader) reads them.
+std::vector<std::wstring> listViewItems(HWND hwnd) {
+    constexpr size_t kTextRoom = 8192;
+    const RemoteMemory memory(hwnd, sizeof(LVITEMW) + kTextRoom * sizeof(wchar_t));
+    std::vector<std::wstring> items;
+    const auto count = sendTimeout(hwnd, LVM_GETITEMCOUNT, 0, 0);
+    std::vector<wchar_t> text(kTextRoom, L'\0');
+    for (LRESULT i = 0; i < count; ++i) {
+        LVITEMW item = {};
+        item.mask = LVIF_TEXT;
+        item.iItem = static_cast<int>(i);
+        item.pszText = reinterpret_cast<wchar_t*>(memory.at(sizeof(LVITEMW)));
+        item.cchTextMax = static_cast<int>(kTextRoom);
+        memory.write(0, &item, sizeof item);
+        const auto length = sendTimeout(hwnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(i),
+                                        reinterpret_cast<LPARAM>(memory.at(0)));
+        const size_t copied = static_cast<size_t>(
+            std::clamp<LRESULT>(length, 0, static_cast<LRESULT>(kTextRoom) - 1));
+        memory.read(sizeof(LVITEMW), text.data(), copied * sizeof(wchar_t));
+        items.emplace_back(text.data(), copied);
+    }
+    return items;
+}
+
+// Selects one row of a list view (-1: none), as a click would.
+bool selectListViewRow(HWND hwnd, int row) {
+    const RemoteMemory memory(hwnd, sizeof(LVITEMW));
+    LVITEMW item = {};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    memory.write(0, &item, sizeof item);
+    sendTimeout(hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                reinterpret_cast<LPARAM>(memory.at(0)));
+    if (row < 0) {
+        return true;
+    }
+    if (row >= sendTimeout(hwnd, LVM_GETITEMCOUNT, 0, 0)) {
+        return false;
+    }
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    memory.write(0, &item, sizeof item);
+    return sendTimeout(hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                       reinterpret_cast<LPARAM>(memory.at(0))) != FALSE;
 }
 
 // --- Screen sampling (icons of message boxes, button faces) ---
@@ -517,7 +610,7 @@ int run(const Options& options, const std::wstring& command, const Args& args) {
         printLine(escaped(controlText(control(dialog, args[0]))));
     } else if (command == L"list") {
         const HWND list = args.empty() ? GetDlgItem(dialog, kLogListId) : control(dialog, args[0]);
-        for (const auto& item : listItems(list, false)) {
+        for (const auto& item : isListView(list) ? listViewItems(list) : listItems(list, false)) {
             printLine(escaped(item));
         }
     } else if (command == L"combo") {
@@ -540,7 +633,10 @@ int run(const Options& options, const std::wstring& command, const Args& args) {
         need(args, 1, L"cursel <list-or-combo-id>");
         HWND hwnd = control(dialog, args[0]);
         const bool combo = className(hwnd) == L"ComboBox";
-        printLine(std::to_wstring(sendTimeout(hwnd, combo ? CB_GETCURSEL : LB_GETCURSEL, 0, 0)));
+        printLine(std::to_wstring(
+            isListView(hwnd)
+                ? sendTimeout(hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)
+                : sendTimeout(hwnd, combo ? CB_GETCURSEL : LB_GETCURSEL, 0, 0)));
     } else if (command == L"click" || command == L"check") {
         need(args, 1, L"click <control-id>");
         post(control(dialog, args[0]), BM_CLICK, 0, 0);
@@ -589,12 +685,10 @@ int run(const Options& options, const std::wstring& command, const Args& args) {
         post(dialog, WM_COMMAND, MAKEWPARAM(parseInt(args[0]), CBN_SELCHANGE),
              reinterpret_cast<LPARAM>(combo));
     } else if (command == L"select-line") {
-        // Selects a log list line as a click would; a list box does not notify a selection
-        // made by program, and none of the dialog's handlers needs it.
+        // Selects a log list line as a click would; none of the dialog's handlers needs to hear
+        // of it.
         need(args, 1, L"select-line <index>");
-        HWND list = GetDlgItem(dialog, kLogListId);
-        if (sendTimeout(list, LB_SETCURSEL, static_cast<WPARAM>(parseInt(args[0])), 0) == LB_ERR &&
-            parseInt(args[0]) >= 0) {
+        if (!selectListViewRow(GetDlgItem(dialog, kLogListId), parseInt(args[0]))) {
             throw Failure{L"no log list line " + args[0]};
         }
     } else if (command == L"clipboard") {

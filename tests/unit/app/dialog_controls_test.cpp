@@ -22,6 +22,7 @@ TEST(LogList, NumbersLinesOverTheWholeRun) {
 TEST(LogList, ABulkIsShownOnceAtItsEndAndWhileABoxIsOpen) {
     FakeView view;
     LogList log(view);
+    view.prepareLogList(log);
     FakeMessageBoxes boxes;
     LogRevealingBoxes revealing(boxes, log);
     log.beginBulk();
@@ -51,6 +52,7 @@ TEST(LogList, ABulkIsShownOnceAtItsEndAndWhileABoxIsOpen) {
 TEST(LogList, ManyLinesAtOnceAreScrolledToOnce) {
     FakeView view;
     LogList log(view);
+    view.prepareLogList(log);
     log.logAll(std::vector<std::wstring>(300, L"event"));
     EXPECT_EQ(view.topIndexCalls, 1);
     EXPECT_EQ(view.topIndex, 299);

@@ -2,6 +2,7 @@
 // The dialog window in memory: control texts, the log list, combo boxes, button faces, tooltips
 // and every window command, recorded so tests can assert what the engine asked for.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,21 +14,29 @@ namespace tindlow {
 
 class FakeView : public View {
   public:
-    void prepareLogList() override { logListPrepared = true; }
-    int addLogLine(const std::wstring& line) override {
-        logLines.push_back(line);
-        if (onLogLine) {
-            onLogLine(line);
-        }
-        return static_cast<int>(logLines.size()) - 1;
+    void prepareLogList(const LogRows& logRows) override {
+        logListPrepared = true;
+        rows = &logRows;
     }
-    int logLineCount() const override { return static_cast<int>(logLines.size()); }
-    std::wstring logLineText(int index) const override {
-        return index >= 0 && index < logLineCount() ? logLines[static_cast<std::size_t>(index)]
-                                                    : std::wstring();
+    // Reads each new row as the list would draw it; `logLines` is what the list shows.
+    void setLogLineCount(int count) override {
+        const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+        if (wanted < logLines.size()) {
+            logLines.resize(wanted);
+            selectedLine = -1;
+        }
+        while (logLines.size() < wanted) {
+            std::wstring line;
+            if (rows != nullptr) {
+                rows->appendRowText(static_cast<int>(logLines.size()), line);
+            }
+            logLines.push_back(line);
+            if (onLogLine) {
+                onLogLine(line);
+            }
+        }
     }
     int selectedLogLine() const override { return selectedLine; }
-    void clearLogList() override { logLines.clear(); }
     void setLogTopIndex(int index) override {
         topIndex = index;
         ++topIndexCalls;
@@ -126,6 +135,7 @@ class FakeView : public View {
     bool logListPrepared = false;
     std::vector<std::wstring> logLines;
     int selectedLine = -1;
+    const LogRows* rows = nullptr;
     int topIndex = -1;
     int topIndexCalls = 0;
     bool logRedraw = true;

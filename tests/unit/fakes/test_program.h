@@ -21,6 +21,9 @@ struct TestProgram {
     TestProgram() {
         fake.files.setCurrentDirectory(kTestRoot);
         fake.clock.set(LocalTime{2026, 12, 9, 8, 30, 0, 0});
+        // The list draws its rows from the log from the start, as the window's does once the
+        // dialog is initialised; a test may log before that.
+        fake.view.rows = &dialog.parts().log;
     }
     void start() {
         dialog.onInitDialog();
