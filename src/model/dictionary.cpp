@@ -13,20 +13,20 @@ bool keyLess(const ReminderEntry& a, const ReminderEntry& b) {
     return a.compareKey(b) < 0;
 }
 
-// The code units of a key from `offset` on, four of them packed into one number whose order is
-// that of the keys as far as it goes: each unit is mapped into 16 bits without changing its
-// order (units outside share the ends) and the end of the key gives 0. Equal numbers say nothing;
-// the keys are then compared whole.
+// The code units of a key from `offset` on, eight of them packed into one number whose order is
+// that of the keys as far as it goes: each unit is mapped into 8 bits without changing its order
+// (the units of event files, bytes, keep theirs apart up to U+00FD; larger ones share the top)
+// and the end of the key gives 0. Equal numbers say nothing; the keys are then compared whole.
 std::uint64_t orderPrefix(const EntryTexts& texts, std::size_t offset) {
     const std::size_t size = texts.size(EntryText::Key);
     std::uint64_t prefix = 0;
-    for (std::size_t i = offset; i < offset + 4; ++i) {
+    for (std::size_t i = offset; i < offset + 8; ++i) {
         std::int64_t unit = 0;
         if (i < size) {
             const auto c = static_cast<std::int64_t>(texts.at(EntryText::Key, i));
-            unit = std::clamp<std::int64_t>(c, -1, 0xFFFD) + 2;
+            unit = std::clamp<std::int64_t>(c, 0, 0xFE) + 1;
         }
-        prefix = (prefix << 16) | static_cast<std::uint64_t>(unit);
+        prefix = (prefix << 8) | static_cast<std::uint64_t>(unit);
     }
     return prefix;
 }
@@ -81,8 +81,9 @@ void Dictionary::sortStaged() {
     std::vector<std::size_t> replaced;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::size_t from = order[i].index;
-        const bool stagedAgain =
-            i + 1 < order.size() && staged_[order[i + 1].index].compareKey(staged_[from]) == 0;
+        // Keys of different prefixes differ; only equal prefixes need the keys themselves.
+        const bool stagedAgain = i + 1 < order.size() && order[i + 1].prefix == order[i].prefix &&
+                                 staged_[order[i + 1].index].compareKey(staged_[from]) == 0;
         (stagedAgain ? replaced : source).push_back(from);
     }
     const std::size_t kept = source.size();
