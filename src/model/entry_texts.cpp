@@ -38,12 +38,17 @@ EntryTexts::EntryTexts(const EntryTextViews& texts) {
         throw std::length_error("entry texts too long");
     }
     const std::size_t unit = anyWide ? sizeof(wchar_t) : 1;
-    block_ = std::make_unique_for_overwrite<std::byte[]>(kHeaderBytes + total * unit);
+    const bool longOffsets = total > std::numeric_limits<std::uint16_t>::max();
+    const std::size_t header = longOffsets ? kLongHeaderBytes : kShortHeaderBytes;
+    block_ = std::make_unique_for_overwrite<std::byte[]>(header + total * unit);
     std::byte* const out = block_.get();
+    const std::uint16_t flagWord =
+        static_cast<std::uint16_t>((anyWide ? kWideFlag : 0) | (longOffsets ? kLongFlag : 0));
+    std::memcpy(out, &flagWord, sizeof flagWord);
     std::size_t end = 0;
     for (std::size_t i = 0; i < kEntryTextCount; ++i) {
         const std::wstring_view text = texts[i];
-        std::byte* const at = out + kHeaderBytes + end * unit;
+        std::byte* const at = out + header + end * unit;
         if (anyWide && !text.empty()) {
             std::memcpy(at, text.data(), text.size() * sizeof(wchar_t));
         } else if (!anyWide) {
@@ -51,11 +56,14 @@ EntryTexts::EntryTexts(const EntryTextViews& texts) {
                            [](wchar_t c) { return static_cast<std::byte>(c); });
         }
         end += text.size();
-        const auto word = static_cast<std::uint32_t>(end);
-        std::memcpy(out + i * sizeof(std::uint32_t), &word, sizeof word);
+        if (longOffsets) {
+            const auto word = static_cast<std::uint32_t>(end);
+            std::memcpy(out + 4 + i * sizeof word, &word, sizeof word);
+        } else {
+            const auto word = static_cast<std::uint16_t>(end);
+            std::memcpy(out + 2 + i * sizeof word, &word, sizeof word);
+        }
     }
-    const std::uint32_t wideWord = anyWide ? 1 : 0;
-    std::memcpy(out + kEntryTextCount * sizeof(std::uint32_t), &wideWord, sizeof wideWord);
 }
 
 EntryTexts::EntryTexts(const EntryTexts& other) {
@@ -74,27 +82,38 @@ EntryTexts& EntryTexts::operator=(const EntryTexts& other) {
     return *this;
 }
 
-std::uint32_t EntryTexts::word(std::size_t at) const {
-    std::uint32_t value = 0;
-    std::memcpy(&value, block_.get() + at * sizeof(std::uint32_t), sizeof value);
+std::uint16_t EntryTexts::flags() const {
+    std::uint16_t value = 0;
+    std::memcpy(&value, block_.get(), sizeof value);
+    return value;
+}
+
+std::size_t EntryTexts::end(std::size_t at) const {
+    if ((flags() & kLongFlag) != 0) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, block_.get() + 4 + at * sizeof value, sizeof value);
+        return value;
+    }
+    std::uint16_t value = 0;
+    std::memcpy(&value, block_.get() + 2 + at * sizeof value, sizeof value);
     return value;
 }
 
 std::size_t EntryTexts::blockBytes() const {
     const std::size_t unit = wide() ? sizeof(wchar_t) : 1;
-    return kHeaderBytes + word(kEntryTextCount - 1) * unit;
+    return headerBytes() + end(kEntryTextCount - 1) * unit;
 }
 
 std::size_t EntryTexts::begin(EntryText which) const {
     const std::size_t i = index(which);
-    return i == 0 ? 0 : word(i - 1);
+    return i == 0 ? 0 : end(i - 1);
 }
 
 std::size_t EntryTexts::size(EntryText which) const {
     if (block_ == nullptr) {
         return 0;
     }
-    return word(index(which)) - begin(which);
+    return end(index(which)) - begin(which);
 }
 
 wchar_t EntryTexts::at(EntryText which, std::size_t at) const {

@@ -55,17 +55,26 @@ class EntryTexts {
     void set(EntryText which, std::wstring_view text);
 
   private:
-    // The block: kEntryTextCount end offsets (in characters), a word that says whether the
-    // characters are wide, then the characters. Read and written with memcpy, so that no object
-    // of another type is ever read through the bytes.
-    static constexpr std::size_t kHeaderWords = kEntryTextCount + 1;
-    static constexpr std::size_t kHeaderBytes = kHeaderWords * sizeof(std::uint32_t);
+    // The block: a flags word (wide characters; long offsets), the kEntryTextCount end offsets
+    // of the texts in characters, then the characters. The offsets take 16 bits each while the
+    // texts together are shorter than 65,536 characters (every line of an event file is), else
+    // 32 behind two bytes of padding. Read and written with memcpy, so that no object of another
+    // type is ever read through the bytes.
+    static constexpr std::uint16_t kWideFlag = 1;
+    static constexpr std::uint16_t kLongFlag = 2;
+    static constexpr std::size_t kShortHeaderBytes = (1 + kEntryTextCount) * 2;
+    static constexpr std::size_t kLongHeaderBytes = (1 + kEntryTextCount) * 4;
 
-    std::uint32_t word(std::size_t index) const;
+    std::uint16_t flags() const;
+    std::size_t headerBytes() const {
+        return (flags() & kLongFlag) != 0 ? kLongHeaderBytes : kShortHeaderBytes;
+    }
+    // The end offset of text `index`.
+    std::size_t end(std::size_t index) const;
     std::size_t begin(EntryText which) const;
-    bool wide() const { return block_ != nullptr && word(kEntryTextCount) != 0; }
+    bool wide() const { return block_ != nullptr && (flags() & kWideFlag) != 0; }
     std::size_t blockBytes() const;
-    const std::byte* characters() const { return block_.get() + kHeaderBytes; }
+    const std::byte* characters() const { return block_.get() + headerBytes(); }
 
     std::unique_ptr<std::byte[]> block_;
 };

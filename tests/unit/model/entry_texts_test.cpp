@@ -31,6 +31,9 @@ TEST(EntryTexts, EveryTextReadsBackAsGivenWithBytesOrWideCharacters) {
         {L"[\u00FF\u00E4]", L"\u00DF\x01", L"", L"", L"", L"", L"", L"", L"7"},     // all bytes
         {L"[k]", L"Euro \u20AC", L"\u4E00", L"d", L"t", L"p", L"r", L"i", L"row"},  // wide
         {std::wstring(70000, L'x'), L"long", L"", L"", L"", L"", L"", L"", L"\uFFFF"},
+        // The offsets of the texts take 16 bits up to 65,535 characters in all, then 32.
+        {std::wstring(65534, L'a'), L"", L"b"},
+        {L"k", std::wstring(65535, L'y'), L"z"},
     };
     for (const auto& values : kCases) {
         const EntryTexts texts = textsOf(values);
