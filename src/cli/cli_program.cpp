@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "cli/check_command.h"
 #include "cli/name_resolution.h"
@@ -92,12 +93,9 @@ using LoadedCommand = int (*)(const CliRequest& request, CliSystem& system,
 
 // Reads the program directory and its event files, then runs the command on them; a directory
 // or initialization file that cannot be read ends the run before.
-template <LoadedCommand command>
-int afterLoading(const CliRequest& request, CliSystem& system) {
-    const LocalTime now = requestedTime(request, system);
-    LoadedDirectory loaded(system.processEndsAfter);
-    ProgramDirectory& directory = *loaded;
-    DiscardedLog log;
+// Reads the settings and the initialization file; the exit status when the run ends there.
+std::optional<int> readDirectory(const CliRequest& request, CliSystem& system,
+                                 ProgramDirectory& directory, LogSink& log) {
     switch (readProgramSettings(system.files, request.language, log, directory)) {
         case DirectoryReading::NoDirectory:
             return failWith(
@@ -110,9 +108,34 @@ int afterLoading(const CliRequest& request, CliSystem& system) {
         case DirectoryReading::Done:
             break;
     }
-    loadEvents(system.files, now, log, directory);
+    return std::nullopt;
+}
+
+// Reads the program directory and loads its event files, telling the observer `prepare` makes
+// for the directory (none: nullptr), then answers with `run`.
+template <typename Prepare, typename Run>
+int withLoadedDirectory(const CliRequest& request, CliSystem& system, Prepare prepare, Run run) {
+    const LocalTime now = requestedTime(request, system);
+    LoadedDirectory loaded(system.processEndsAfter);
+    ProgramDirectory& directory = *loaded;
+    DiscardedLog log;
+    if (const std::optional<int> ended = readDirectory(request, system, directory, log)) {
+        return *ended;
+    }
+    LoadObserver* const observer = prepare(directory, now);
+    loadEvents(system.files, now, log, directory, observer);
     noteLoadingProblems(system, directory);
-    return command(request, system, directory, now);
+    return run(directory, now);
+}
+
+template <LoadedCommand command>
+int afterLoading(const CliRequest& request, CliSystem& system) {
+    return withLoadedDirectory(
+        request, system,
+        [](ProgramDirectory&, const LocalTime&) -> LoadObserver* { return nullptr; },
+        [&](ProgramDirectory& directory, const LocalTime& now) {
+            return command(request, system, directory, now);
+        });
 }
 
 std::vector<std::wstring> eventFilePaths(const ProgramDirectory& directory) {
@@ -155,18 +178,33 @@ int preview(const CliRequest& request, CliSystem& system, ProgramDirectory& dire
     return finished(system);
 }
 
-int simulate(const CliRequest& request, CliSystem& system, ProgramDirectory& directory,
-             const LocalTime& now) {
+// A date that is not one, said after the loading as for every command that loads.
+int refuseSimulatedDate(const CliRequest& request, CliSystem& system, ProgramDirectory& directory,
+                        const LocalTime&) {
+    return failWith(system, kExitWrongArguments,
+                    directory.texts->messages[msg::kDateInputError] + L" (DD.MM.YYYY: " +
+                        request.argument + L")");
+}
+
+// The date simulation is made while the event files are read: of their entries only the lines
+// of the day are kept.
+int simulate(const CliRequest& request, CliSystem& system) {
     const std::optional<std::wstring> date = checkDateText(request.argument);
     if (!date) {
-        return failWith(system, kExitWrongArguments,
-                        directory.texts->messages[msg::kDateInputError] + L" (DD.MM.YYYY: " +
-                            request.argument + L")");
+        return afterLoading<refuseSimulatedDate>(request, system);
     }
-    Utf8Output output(system.out);
-    writeDateSimulation(directory.complete, *date, now, *directory.texts, output);
-    output.flush();
-    return finished(system);
+    std::optional<StreamedDateSimulation> simulation;
+    return withLoadedDirectory(
+        request, system,
+        [&](ProgramDirectory& directory, const LocalTime& now) -> LoadObserver* {
+            return &simulation.emplace(*date, now, *directory.texts);
+        },
+        [&](ProgramDirectory&, const LocalTime&) {
+            Utf8Output output(system.out);
+            simulation->write(output);
+            output.flush();
+            return finished(system);
+        });
 }
 
 int nextOrLast(const CliRequest& request, CliSystem& system, ProgramDirectory& directory,
@@ -232,7 +270,7 @@ constexpr CliCommandRow kCommands[] = {
     {CliCommand::Simulate, "simulate", "DATE", "the events that fall on DATE (DD.MM.YYYY)",
      "Lists the events that fall on DATE (DD.MM.YYYY), as the date simulation of the\n"
      "command menu does.\n",
-     afterLoading<simulate>},
+     simulate},
     {CliCommand::Next, "next", "KEY", "the next event of the entry with reminder key KEY",
      "Shows the next event (today included) of the entry whose reminder key is KEY, for\n"
      "example [06.11.2018-10:09:27-963303772-775740099]; the brackets may be left out, and\n"

@@ -29,6 +29,9 @@ class LoadObserver {
     // False when the loading is read only for what this observer is told: its entries are then
     // not put into the dictionaries.
     virtual bool entriesKept() const { return true; }
+    // While entries are not kept: each entry the loading made, after entryRead(), for the
+    // observer to use up.
+    virtual void entryTaken(ReminderEntry&& /*entry*/) {}
 };
 
 // Everything one loading reads and writes. `now` is taken once when the loading starts, so

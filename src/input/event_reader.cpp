@@ -255,6 +255,7 @@ void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* look
             input.observer->entryRead(path, lineNumber, entry);
         }
         if (!keepEntries) {
+            input.observer->entryTaken(std::move(entry));
             return;
         }
         if (todayTest(entry, now) == kRemindPeriodToday) {

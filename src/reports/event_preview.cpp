@@ -77,21 +77,30 @@ std::wstring headerText(std::int32_t dayCount, bool lookBack, const TextTables& 
 
 }  // namespace
 
+DayScanner::DayScanner(const ScanDay& day, const TextTables& texts, const LocalTime& now)
+    : cursorDate_(dateOfSeconds(day.dayCursor)),
+      dayStart_(day.dayCursor - day.secondsOfDay),
+      context_{texts, now, true, cursorDate_} {}
+
+bool DayScanner::lineFor(ReminderEntry& entry, std::wstring& line) const {
+    if (evaluateDueInPreview(entry, cursorDate_, dayStart_) != kDueAtEvent) {
+        return false;
+    }
+    line.clear();
+    appendReminderLine(line, entry, context_);
+    return true;
+}
+
 void scanDay(Dictionary& complete, const ScanDay& day, const std::wstring& fileFilter,
              const TextTables& texts, const LocalTime& now,
              const std::function<void(const std::wstring& line)>& found) {
-    const DayMonthYear cursorDate = dateOfSeconds(day.dayCursor);
-    // The midnight that begins the day under scan.
-    const ProgramSeconds dayStart = day.dayCursor - day.secondsOfDay;
-    const ReminderTextContext context{texts, now, true, cursorDate};
+    const DayScanner scanner(day, texts, now);
     std::wstring line;
     for (ReminderEntry& entry : complete) {
         if (!fileFilter.empty() && entry.sFile() != fileFilter) {
             continue;
         }
-        if (evaluateDueInPreview(entry, cursorDate, dayStart) == kDueAtEvent) {
-            line.clear();
-            appendReminderLine(line, entry, context);
+        if (scanner.lineFor(entry, line)) {
             found(line);
         }
     }

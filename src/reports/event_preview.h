@@ -8,6 +8,7 @@
 #include "model/dictionary.h"
 #include "model/text_tables.h"
 #include "platform/clock.h"
+#include "schedule/reminder_text.h"
 
 namespace tindlow {
 
@@ -16,6 +17,20 @@ namespace tindlow {
 struct ScanDay {
     ProgramSeconds dayCursor = 0.0;   // the day under scan at the time of day of the run
     SecondsOfDay secondsOfDay = 0.0;  // the time of day at the start of the run
+};
+
+// The date simulation's test of one entry against its one day.
+class DayScanner {
+  public:
+    DayScanner(const ScanDay& day, const TextTables& texts, const LocalTime& now);
+    // True when the entry's event falls on the day: `line` is then the preview form of its
+    // reminder line, and the entry's triggerEventTimeSec that event time.
+    bool lineFor(ReminderEntry& entry, std::wstring& line) const;
+
+  private:
+    DayMonthYear cursorDate_;
+    ProgramSeconds dayStart_;  // the midnight that begins the day
+    ReminderTextContext context_;
 };
 
 // Visits the complete dictionary in key order (only the entries of `fileFilter` when it is not

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "model/line_store.h"
 #include "model/log_sink.h"
 #include "platform/message_boxes.h"
 #include "platform/view.h"
-#include "ui/log_store.h"
 
 namespace tindlow {
 
@@ -55,7 +55,7 @@ class LogList : public LogSink, public LogRows {
     static int countForView(std::size_t count);
 
     View& view_;
-    LogStore lines_;
+    LineStore lines_;
     bool enabled_ = true;
     std::int32_t lineNumber_ = 0;
     // The number of the list's first line.

@@ -225,6 +225,38 @@ TEST(CommandLine, AnEventThatNeverComesAgainIsNoNextEvent) {
     EXPECT_NE(last.out.find("[Trigger Datum: 01.03.2025 12:00:00]"), std::string::npos) << last.out;
 }
 
+// The date simulation keeps only the lines of the day while the files are read; a later line of
+// a key still replaces the earlier one, whether or not either falls on the day, and the lines
+// come in key order.
+TEST(CommandLine, SimulatedDateTakesTheLaterLineOfAKey) {
+    CliHarness cli;
+    const std::string header =
+        "What;Text;Date;Time;Pretrigger [min];Repeat;Interval;Reminder key;Row\r\n";
+    cli.files.addFile(L"C:\\P\\_SingleEvents\\One.csv",
+                      header +
+                          "C first;;24.12.2026;0,5;0;0;;[c];2\r\n"
+                          "A first;;24.12.2026;0,5;0;0;;[a];3\r\n"
+                          "B first;;23.12.2026;0,5;0;0;;[b];4\r\n"
+                          "D only;;24.12.2026;0,5;0;0;;[d];5\r\n");
+    cli.files.addFile(L"C:\\P\\_PeriodicEvents\\Two.csv",
+                      header +
+                          "A later;;25.12.2026;0,5;0;0;;[a];2\r\n"
+                          "B later;;24.12.2026;0,5;0;0;;[b];3\r\n"
+                          "C later;;24.12.2026;0,5;0;0;;[c];4\r\n");
+    const CliRun run = cli.run({"simulate", "24.12.2026"});
+    EXPECT_EQ(run.status, kExitDone) << run.err;
+    std::string titles;
+    for (const char* title :
+         {"A first", "A later", "B first", "B later", "C first", "C later", "D only"}) {
+        if (run.out.find(title) != std::string::npos) {
+            titles += std::string(titles.empty() ? "" : ", ") + title;
+        }
+    }
+    EXPECT_EQ(titles, "B later, C later, D only");
+    EXPECT_LT(run.out.find("B later"), run.out.find("C later"));
+    EXPECT_LT(run.out.find("C later"), run.out.find("D only"));
+}
+
 // Rent, monthly on the 31st (interval 30) at 09:00 from 31.10.2026.
 struct RentDirectory : CliHarness {
     RentDirectory() {

@@ -1,4 +1,4 @@
-#include "ui/log_store.h"
+#include "model/line_store.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,10 +16,10 @@ bool fitsOneByte(wchar_t c) {
 
 }  // namespace
 
-std::byte* LogStore::room(std::size_t bytes, Place& place) {
+std::byte* LineStore::room(std::size_t bytes, Place& place) {
     if (blocks_.empty() || blocks_.back().capacity - blocks_.back().used < bytes) {
         if (blocks_.size() >= std::numeric_limits<std::uint32_t>::max()) {
-            throw std::length_error("log store full");
+            throw std::length_error("line store full");
         }
         Block block;
         block.capacity = std::max(bytes, kBlockBytes);
@@ -35,9 +35,9 @@ std::byte* LogStore::room(std::size_t bytes, Place& place) {
     return block.bytes.get() + place.offset;
 }
 
-void LogStore::append(std::wstring_view line) {
+void LineStore::append(std::wstring_view line) {
     if (line.size() > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::length_error("log line too long");
+        throw std::length_error("line too long");
     }
     Place place{};
     place.length = static_cast<std::uint32_t>(line.size());
@@ -55,14 +55,14 @@ void LogStore::append(std::wstring_view line) {
     places_.push_back(place);
 }
 
-void LogStore::clear() {
+void LineStore::clear() {
     places_.clear();
     places_.shrink_to_fit();
     blocks_.clear();
     blocks_.shrink_to_fit();
 }
 
-void LogStore::appendTo(std::size_t index, std::wstring& out) const {
+void LineStore::appendTo(std::size_t index, std::wstring& out) const {
     if (index >= places_.size()) {
         return;
     }

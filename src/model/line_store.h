@@ -9,12 +9,12 @@
 
 namespace tindlow {
 
-// The lines of the log list, kept once and compactly: a line whose characters all fit in one
-// byte (every line read from an event file does) takes one byte a character, any other line its
-// wide characters. Lines go into large blocks that are never moved, so that a growing store
-// never holds a line twice, not even for a moment; a line longer than a block gets a block of its
-// own. Every line reads back exactly as it was given.
-class LogStore {
+// Lines kept once and compactly (the log list's, the lines of a date simulation): a line whose
+// characters all fit in one byte (every line read from an event file does) takes one byte a
+// character, any other line its wide characters. Lines go into large blocks that are never moved,
+// so that a growing store never holds a line twice, not even for a moment; a line longer than a
+// block gets a block of its own. Every line reads back exactly as it was given.
+class LineStore {
   public:
     void append(std::wstring_view line);
     std::size_t size() const { return places_.size(); }

@@ -1,4 +1,4 @@
-#include "ui/log_store.h"
+#include "model/line_store.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 namespace tindlow {
 namespace {
 
-std::wstring lineOf(const LogStore& store, std::size_t index) {
+std::wstring lineOf(const LineStore& store, std::size_t index) {
     std::wstring text = L">";
     store.appendTo(index, text);
     return text;
 }
 
-TEST(LogStore, EveryLineReadsBackAsGiven) {
+TEST(LineStore, EveryLineReadsBackAsGiven) {
     const std::vector<std::wstring> lines = {
         L"Line/Zeile 02: Geburtstag;Anna;01.02.2026;0,5;30;2;365;[k1];2",
         L"",
@@ -27,7 +27,7 @@ TEST(LogStore, EveryLineReadsBackAsGiven) {
         L"after the long one",
         std::wstring(L"\u20AC") + std::wstring(700000, L'y'),  // wide and longer than a block
     };
-    LogStore store;
+    LineStore store;
     for (const auto& line : lines) {
         store.append(line);
     }
