@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -153,41 +154,64 @@ class LineChecker : public LoadObserver {
     std::unordered_map<std::string, KeyPlace> keys_;
 };
 
-// Physical lines longer than the reader's piece are read as several lines.
-void checkLineLengths(const std::wstring& path, const std::string& bytes, ProblemList& problems) {
-    std::size_t readerLine = 1;
-    std::size_t start = 0;
-    while (start <= bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        const bool last = end == std::string::npos;
-        if (last) {
-            end = bytes.size();
-            if (start == end) {
-                break;  // nothing after the last line end
-            }
+// Physical lines longer than the reader's piece are read as several lines. Fed the file in
+// parts as they are read, so that a file of any size is checked without holding it.
+class LineLengthCheck {
+  public:
+    LineLengthCheck(const std::wstring& path, ProblemList& problems)
+        : path_(path), problems_(problems) {}
+
+    void feed(std::string_view part) {
+        for (std::size_t end = part.find('\n'); end != std::string_view::npos;
+             end = part.find('\n')) {
+            count(part.substr(0, end));
+            lineEnded(true);
+            part.remove_prefix(end + 1);
         }
-        std::size_t length = end - start;
-        if (!last && length > 0 && bytes[end - 1] == '\r') {
+        count(part);
+    }
+    // A last line without a line end; nothing when the file ends with one.
+    void finish() {
+        if (length_ > 0) {
+            lineEnded(false);
+        }
+    }
+
+  private:
+    void count(std::string_view bytes) {
+        if (!bytes.empty()) {
+            length_ += bytes.size();
+            endsWithReturn_ = bytes.back() == '\r';
+        }
+    }
+
+    void lineEnded(bool byLineFeed) {
+        std::size_t length = length_;
+        if (byLineFeed && length > 0 && endsWithReturn_) {
             --length;
         }
         const std::size_t pieces =
             length == 0 ? 1 : (length + kEventLinePiece - 1) / kEventLinePiece;
         if (pieces > 1) {
-            problems.add(path, readerLine,
-                         L"the line has " + intText(static_cast<std::int64_t>(length)) +
-                             L" characters; only " +
-                             intText(static_cast<std::int64_t>(kEventLinePiece)) +
-                             L" are read as one line, so it is read as " +
-                             intText(static_cast<std::int64_t>(pieces)) + L" lines (to line " +
-                             intText(static_cast<std::int64_t>(readerLine + pieces - 1)) + L")");
+            problems_.add(path_, readerLine_,
+                          L"the line has " + intText(static_cast<std::int64_t>(length)) +
+                              L" characters; only " +
+                              intText(static_cast<std::int64_t>(kEventLinePiece)) +
+                              L" are read as one line, so it is read as " +
+                              intText(static_cast<std::int64_t>(pieces)) + L" lines (to line " +
+                              intText(static_cast<std::int64_t>(readerLine_ + pieces - 1)) + L")");
         }
-        readerLine += pieces;
-        if (last) {
-            break;
-        }
-        start = end + 1;
+        readerLine_ += pieces;
+        length_ = 0;
+        endsWithReturn_ = false;
     }
-}
+
+    const std::wstring& path_;
+    ProblemList& problems_;
+    std::size_t readerLine_ = 1;
+    std::size_t length_ = 0;  // of the line so far
+    bool endsWithReturn_ = false;
+};
 
 void checkEventFiles(FileSystem& files, const LocalTime& now, ProgramDirectory& directory,
                      ProblemList& problems) {
@@ -198,14 +222,17 @@ void checkEventFiles(FileSystem& files, const LocalTime& now, ProgramDirectory& 
     const auto checkFiles = [&](const std::wstring& folder,
                                 const std::vector<std::wstring>& names) {
         for (const std::wstring& name : names) {
-            const FileBytes file = files.readFile(folder + name);
-            if (!file.ok()) {
-                problems.add(folder + name, 0,
+            const std::wstring path = folder + name;
+            LineLengthCheck lengths(path, problems);
+            const FileRead read = files.readFileInParts(
+                path, [&lengths](std::string_view part) { lengths.feed(part); });
+            if (!read.ok()) {
+                problems.add(path, 0,
                              L"the file cannot be read, so none of its lines is loaded: " +
-                                 files.errorText(static_cast<int>(file.systemError)));
+                                 files.errorText(static_cast<int>(read.systemError)));
                 continue;
             }
-            checkLineLengths(folder + name, file.bytes, problems);
+            lengths.finish();
         }
     };
     checkFiles(directory.paths.singleEventsDirectory, directory.lists.singleEvents);

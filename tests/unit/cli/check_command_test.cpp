@@ -85,5 +85,34 @@ TEST(CheckCommand, ListsEveryProblemWithFileAndLine) {
     EXPECT_EQ(run.out.find("[WindowSize]"), std::string::npos) << run.out;
 }
 
+// The lengths are counted on the file as it is read, in parts: a line, or its CR LF, split
+// between two parts counts as one.
+TEST(CheckCommand, LongLinesAreFoundWhereverTheReadingSplitsThem) {
+    std::string lines = kHeader;
+    lines += "A;" + std::string(995, 'a') + "\r\n";  // 997 characters and CR LF: no problem
+    lines += "B;" + std::string(996, 'b') + "\r\n";  // 998: the most one line holds
+    lines += "C;" + std::string(997, 'c') + "\r\n";  // 999: two lines
+    lines += "D;" + std::string(1998, 'd');          // 2000 without a line end: three lines
+    for (const std::size_t part : {std::size_t{1}, std::size_t{2}, std::size_t{998},
+                                   std::size_t{999}, std::size_t{1000}, std::size_t{65536}}) {
+        SCOPED_TRACE(part);
+        CliHarness cli;
+        cli.files.setReadPartSize(part);
+        cli.files.addFile(L"C:\\P\\_SingleEvents\\Long.csv", lines);
+        const CliRun run = cli.run({"--lang", "en", "check"});
+        const std::string at = "C:\\P\\_SingleEvents\\Long.csv, line ";
+        EXPECT_NE(run.out.find(at + "4: the line has 999 characters; only 998 are read as one "
+                                    "line, so it is read as 2 lines (to line 5)"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find(at + "6: the line has 2000 characters; only 998 are read as one "
+                                    "line, so it is read as 3 lines (to line 8)"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.out.find("998 characters"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("997 characters"), std::string::npos) << run.out;
+    }
+}
+
 }  // namespace
 }  // namespace tindlow
