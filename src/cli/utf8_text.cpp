@@ -94,6 +94,12 @@ char* putUtf8(char* out, std::wstring_view text) {
         auto c = static_cast<char32_t>(text[i]);
         if constexpr (sizeof(wchar_t) == 2) {
             c &= 0xFFFFu;
+        }
+        if (c < 0x80) {  // most of every report
+            *out++ = static_cast<char>(c);
+            continue;
+        }
+        if constexpr (sizeof(wchar_t) == 2) {
             if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) {
                 const auto low = static_cast<char32_t>(text[i + 1]) & 0xFFFFu;
                 if (low >= 0xDC00 && low <= 0xDFFF) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 #include "model/text_forms.h"
 
@@ -48,9 +50,23 @@ const std::wstring& messageText(const TextTables& texts, int index) {
     return i < texts.messages.size() ? texts.messages[i] : kEmpty;
 }
 
+// The parts one after the other in one string, allocated once.
+std::wstring joined(std::initializer_list<std::wstring_view> parts) {
+    std::size_t size = 0;
+    for (const std::wstring_view part : parts) {
+        size += part.size();
+    }
+    std::wstring text;
+    text.reserve(size);
+    for (const std::wstring_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
 std::wstring lineReference(const ReminderEntry& entry, const TextTables& texts) {
-    return L"\n" + messageText(texts, msg::kFilePathLabel) + entry.sFile() + L"\n" +
-           messageText(texts, msg::kLineNumberLabel) + entry.sRowNumber() + L"\n";
+    return joined({L"\n", messageText(texts, msg::kFilePathLabel), entry.sFile(), L"\n",
+                   messageText(texts, msg::kLineNumberLabel), entry.sRowNumber(), L"\n"});
 }
 
 }  // namespace
@@ -86,20 +102,20 @@ std::wstring overlapCheck(ReminderEntry& entry, std::int32_t executionLoopPeriod
         // rounded down, so the sum really stays within the period.
         entry.postTrigger = room - std::ceil(pre);
         const auto hours = static_cast<std::int64_t>(entry.postTrigger / 3600.0);
-        return messageText(texts, msg::kPostPeriodShortened) + lineReference(entry, texts) +
-               messageText(texts, msg::kPostTriggerFromNowOn) + intText(hours) +
-               messageText(texts, msg::kHoursUnit);
+        return joined({messageText(texts, msg::kPostPeriodShortened), lineReference(entry, texts),
+                       messageText(texts, msg::kPostTriggerFromNowOn), intText(hours),
+                       messageText(texts, msg::kHoursUnit)});
     }
     // The pre-event period alone (with the margin) fills the period: the post-event period goes
     // and the pre-event period takes what is left.
     entry.postTrigger = 0.0;
     entry.preTrigger = room;
     const auto minutes = static_cast<std::int64_t>(entry.preTrigger / 60.0);
-    return messageText(texts, msg::kBothPeriodsShortened) + lineReference(entry, texts) +
-           messageText(texts, msg::kPreTriggerFromNowOn) + intText(minutes) +
-           messageText(texts, msg::kMinutesUnit) + L". " +
-           messageText(texts, msg::kPostTriggerFromNowOn) + L"0 " +
-           messageText(texts, msg::kHoursUnit);
+    return joined({messageText(texts, msg::kBothPeriodsShortened), lineReference(entry, texts),
+                   messageText(texts, msg::kPreTriggerFromNowOn), intText(minutes),
+                   messageText(texts, msg::kMinutesUnit), L". ",
+                   messageText(texts, msg::kPostTriggerFromNowOn), L"0 ",
+                   messageText(texts, msg::kHoursUnit)});
 }
 
 }  // namespace tindlow
