@@ -276,6 +276,12 @@ def print_table(measurements, runs):
                   f"events and Remind {m.remind_events:,}; the work differs")
 
 
+def event_files_size(directory):
+    """The bytes of the event files of a program directory."""
+    return sum(path.stat().st_size for folder in ("_SingleEvents", "_PeriodicEvents")
+               for path in (directory / folder).glob("*.csv"))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -306,9 +312,11 @@ def main():
     work.mkdir(parents=True, exist_ok=True)
     peak_file = work / "peak.txt"
     measurements = []
+    event_file_bytes = {}
     try:
         for size in sizes:
             directory = program_directory(work, size)
+            event_file_bytes[size] = event_files_size(directory)
             remind_file = work / f"remind-{size}.rem"
             write_remind_file(directory, remind_file)
             base = [tindlow, "--dir", str(directory), "--now", NOW]
@@ -322,6 +330,7 @@ def main():
                                             args.runs, args.timeout, peak_file))
         if args.check_million:
             directory = program_directory(work, 1_000_000)
+            event_file_bytes[1_000_000] = event_files_size(directory)
             # check exits with 1 when it lists problems, as it does for the generated lines.
             measurements.append(measure("check", 1_000_000,
                                         [tindlow, "--dir", str(directory), "check"], None,
@@ -330,6 +339,9 @@ def main():
         if temporary is not None:
             temporary.cleanup()
     print_table(measurements, args.runs)
+    # The memory targets are set against the size of what is read.
+    print("Event files: " + "; ".join(f"{size:,} lines {total / 2**20:.1f} MiB"
+                                      for size, total in event_file_bytes.items()))
     return 0
 
 

@@ -4,7 +4,7 @@ and the event files, empty event directories, and a rejected interval column."""
 import time
 import unittest
 
-from tindlow_e2e import DASH, HEADER, ROOT, Session, ids
+from tindlow_e2e import DASH, HEADER, ROOT, Session, ids, log_text, wait_until
 
 EXAMPLES = ROOT / "examples"
 # A time at which none of the example events is inside its remind period.
@@ -136,6 +136,36 @@ class LoadingTest(unittest.TestCase):
             block = file_block(s, event_file)
             start = index_of(lines, block[0])
             self.assertEqual(lines[start:start + len(block)], block)
+            self.assertEqual(s.boxes(), [])
+
+    def test_a_list_of_tens_of_thousands_of_lines_shows_reads_and_selects_every_one(self):
+        # The list holds no texts of its own: each row it shows or is asked for is built from
+        # the log's store, number included; a line longer than a list row allows is whole.
+        count = 30000
+        header = HEADER.decode("latin-1").rstrip("\r\n")
+        # Single events of 2020: none of them reminds.
+        rows = [header] + [f"Event {i};Note {i};{1 + i % 28:02d}.{1 + i % 12:02d}.2020;0,5;0;0;;"
+                           f"[k{i:06d}];{i + 2}" for i in range(count)]
+        rows.append("Long;" + "x" * 900 + ";01.01.2020;0,5;0;0;;[long];30002")
+        with Session(self, files={"_SingleEvents/Many.csv": "\r\n".join(rows) + "\r\n"}) as s:
+            s.start(at=QUIET, timeout=120)
+            lines = s.list_lines()
+            self.assertEqual([int(line.split("   ", 1)[0]) for line in lines],
+                             list(range(1, len(lines) + 1)))
+            texts = [log_text(line) for line in lines]
+            first = index_of(texts, "Line 01: " + header)
+            self.assertEqual(texts[first + 1:first + 2 + count],
+                             [f"Line {n:02d}: {row}" for n, row in enumerate(rows[1:], 2)])
+            self.assertEqual(s.repaint_check("many-lines")[:5], "equal")
+
+            long_row = first + 1 + count
+            s.driver("select-line", long_row)
+            self.assertEqual(s.lines("cursel", ids.LOG_LIST), [str(long_row)])
+            s.click(ids.CLEAR_LISTBOX)
+            wait_until(lambda: len(s.list_lines()) == 1, timeout=120, what="the cleared list")
+            self.assertEqual(s.lines("cursel", ids.LOG_LIST), ["-1"])
+            self.assertEqual(s.list_lines(),
+                             [f"{len(lines) + 1:03d}   The 'Clear Listbox' button was pressed."])
             self.assertEqual(s.boxes(), [])
 
 
