@@ -90,7 +90,21 @@ std::wstring wideFromUtf8(std::string_view bytes) {
 }
 
 char* putUtf8(char* out, std::wstring_view text) {
+    const auto ascii = [](wchar_t c) { return static_cast<char32_t>(c) < 0x80; };
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // Most of every report is ASCII: four characters at a time while they are.
+        while (i + 4 <= text.size() && ascii(text[i]) && ascii(text[i + 1]) && ascii(text[i + 2]) &&
+               ascii(text[i + 3])) {
+            out[0] = static_cast<char>(text[i]);
+            out[1] = static_cast<char>(text[i + 1]);
+            out[2] = static_cast<char>(text[i + 2]);
+            out[3] = static_cast<char>(text[i + 3]);
+            out += 4;
+            i += 4;
+        }
+        if (i == text.size()) {
+            break;
+        }
         auto c = static_cast<char32_t>(text[i]);
         if constexpr (sizeof(wchar_t) == 2) {
             c &= 0xFFFFu;

@@ -396,6 +396,11 @@ TEST(Utf8Text, RoundTripsAndReplacesWhatIsNoCharacter) {
     const std::wstring text = L"J\u00f6rg \u20ac \U0001F514 ;[]";
     EXPECT_EQ(wideFromUtf8(utf8FromWide(text)), text);
     EXPECT_EQ(utf8FromWide(text), "J\xC3\xB6rg \xE2\x82\xAC \xF0\x9F\x94\x94 ;[]");
+    // Runs of ASCII of every length around the characters that are not.
+    EXPECT_EQ(utf8FromWide(L"abcdefg\u00e9hijk\u20acl\u00e9abcd"),
+              "abcdefg\xC3\xA9hijk\xE2\x82\xAC"
+              "l\xC3\xA9"
+              "abcd");
     struct Case {
         std::string bytes;
         std::wstring text;
