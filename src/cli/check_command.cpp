@@ -14,6 +14,7 @@
 #include "input/initialization_file.h"
 #include "model/calendar.h"
 #include "model/lenient_number.h"
+#include "model/narrow_text.h"
 #include "model/settings_file.h"
 #include "model/text_files.h"
 #include "model/text_forms.h"
@@ -75,8 +76,7 @@ bool isCalendarDate(const std::wstring& text) {
 // keys of event files always do), else every byte of every unit behind a different first byte.
 std::string compactKey(std::wstring_view key) {
     std::string bytes;
-    const auto fits = [](wchar_t c) { return static_cast<std::uint32_t>(c) <= 0xFF; };
-    if (std::all_of(key.begin(), key.end(), fits)) {
+    if (allFitOneByte(key)) {
         bytes.reserve(key.size() + 1);
         bytes += 'b';
         for (const wchar_t c : key) {

@@ -1,5 +1,7 @@
 #include "model/entry_texts.h"
 
+#include "model/narrow_text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -8,11 +10,6 @@
 namespace tindlow {
 
 namespace {
-
-bool fitsOneByte(wchar_t c) {
-    // wchar_t is signed on some platforms: a negative one does not fit either.
-    return static_cast<std::uint32_t>(c) <= 0xFF;
-}
 
 std::size_t index(EntryText which) {
     return static_cast<std::size_t>(which);
@@ -29,7 +26,7 @@ EntryTexts::EntryTexts(const EntryTextViews& texts) {
     bool anyWide = false;
     for (const std::wstring_view text : texts) {
         total += text.size();
-        anyWide = anyWide || !std::all_of(text.begin(), text.end(), fitsOneByte);
+        anyWide = anyWide || !allFitOneByte(text);
     }
     if (total == 0) {
         return;
@@ -49,12 +46,7 @@ EntryTexts::EntryTexts(const EntryTextViews& texts) {
     for (std::size_t i = 0; i < kEntryTextCount; ++i) {
         const std::wstring_view text = texts[i];
         std::byte* const at = out + header + end * unit;
-        if (anyWide && !text.empty()) {
-            std::memcpy(at, text.data(), text.size() * sizeof(wchar_t));
-        } else if (!anyWide) {
-            std::transform(text.begin(), text.end(), at,
-                           [](wchar_t c) { return static_cast<std::byte>(c); });
-        }
+        (anyWide ? putWide : putNarrow)(text, at);
         end += text.size();
         if (longOffsets) {
             const auto word = static_cast<std::uint32_t>(end);
@@ -123,7 +115,7 @@ wchar_t EntryTexts::at(EntryText which, std::size_t at) const {
         std::memcpy(&c, characters() + position * sizeof(wchar_t), sizeof c);
         return c;
     }
-    return static_cast<wchar_t>(std::to_integer<unsigned char>(characters()[position]));
+    return unitOfByte(characters()[position]);
 }
 
 void EntryTexts::appendTo(EntryText which, std::wstring& out) const {
@@ -131,16 +123,10 @@ void EntryTexts::appendTo(EntryText which, std::wstring& out) const {
     if (count == 0) {
         return;
     }
-    const std::size_t from = out.size();
-    out.resize(from + count);
-    wchar_t* const to = out.data() + from;
     if (wide()) {
-        std::memcpy(to, characters() + begin(which) * sizeof(wchar_t), count * sizeof(wchar_t));
+        appendWide(characters() + begin(which) * sizeof(wchar_t), count, out);
     } else {
-        const std::byte* const first = characters() + begin(which);
-        std::transform(first, first + count, to, [](std::byte b) {
-            return static_cast<wchar_t>(std::to_integer<unsigned char>(b));
-        });
+        appendNarrow(characters() + begin(which), count, out);
     }
 }
 
@@ -156,7 +142,7 @@ int EntryTexts::compare(EntryText which, std::wstring_view other) const {
     if (common > 0 && !wide()) {
         const std::byte* const first = characters() + begin(which);
         for (std::size_t i = 0; i < common; ++i) {
-            const auto c = static_cast<wchar_t>(std::to_integer<unsigned char>(first[i]));
+            const wchar_t c = unitOfByte(first[i]);
             if (c != other[i]) {
                 return c < other[i] ? -1 : 1;
             }

@@ -1,20 +1,12 @@
 #include "model/line_store.h"
 
+#include "model/narrow_text.h"
+
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
 namespace tindlow {
-
-namespace {
-
-bool fitsOneByte(wchar_t c) {
-    // wchar_t is signed on some platforms: a negative one does not fit either.
-    return static_cast<std::uint32_t>(c) <= 0xFF;
-}
-
-}  // namespace
 
 std::byte* LineStore::room(std::size_t bytes, Place& place) {
     if (blocks_.empty() || blocks_.back().capacity - blocks_.back().used < bytes) {
@@ -41,16 +33,14 @@ void LineStore::append(std::wstring_view line) {
     }
     Place place{};
     place.length = static_cast<std::uint32_t>(line.size());
-    place.wide = std::all_of(line.begin(), line.end(), fitsOneByte) ? 0 : 1;
+    place.wide = allFitOneByte(line) ? 0 : 1;
     if (line.empty()) {
         place.block = 0;
         place.offset = 0;
     } else if (place.wide != 0) {
-        std::memcpy(room(line.size() * sizeof(wchar_t), place), line.data(),
-                    line.size() * sizeof(wchar_t));
+        putWide(line, room(line.size() * sizeof(wchar_t), place));
     } else {
-        std::transform(line.begin(), line.end(), room(line.size(), place),
-                       [](wchar_t c) { return static_cast<std::byte>(c); });
+        putNarrow(line, room(line.size(), place));
     }
     places_.push_back(place);
 }
@@ -71,15 +61,7 @@ void LineStore::appendTo(std::size_t index, std::wstring& out) const {
         return;
     }
     const std::byte* const bytes = blocks_[place.block].bytes.get() + place.offset;
-    const std::size_t start = out.size();
-    out.resize(start + place.length);
-    if (place.wide != 0) {
-        std::memcpy(out.data() + start, bytes, place.length * sizeof(wchar_t));
-    } else {
-        std::transform(bytes, bytes + place.length,
-                       out.begin() + static_cast<std::ptrdiff_t>(start),
-                       [](std::byte b) { return static_cast<wchar_t>(b); });
-    }
+    (place.wide != 0 ? appendWide : appendNarrow)(bytes, place.length, out);
 }
 
 }  // namespace tindlow
