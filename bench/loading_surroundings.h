@@ -28,7 +28,9 @@ class ListlessView : public FakeView {
 
 class SilentBoxes : public MessageBoxes {
   public:
-    int show(const std::wstring&, const std::wstring&, BoxIcon) override { return 1; }
+    int showPlaced(const std::wstring&, const std::wstring&, BoxIcon, BoxPlacement) override {
+        return 1;
+    }
     std::uint32_t showFailure() const override { return 0; }
 };
 

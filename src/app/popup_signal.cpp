@@ -14,6 +14,7 @@ constexpr std::int32_t kPopupSignalTicks = 20;
 }  // namespace
 
 void PopupSignal::give(std::int32_t tick) {
+    processes_.letOthersTakeForeground();
     // Every instance creates C:\Temp\ at its start; should it have gone since, the signal would
     // silently fail to appear.
     if (!files_.exists(kTempDirectory)) {

@@ -4,6 +4,7 @@
 
 #include "app/feedback.h"
 #include "platform/file_system.h"
+#include "platform/processes.h"
 
 namespace tindlow {
 
@@ -11,8 +12,11 @@ namespace tindlow {
 // shows its window normally in front. The instance that gives it removes it some ticks later.
 class PopupSignal {
   public:
-    PopupSignal(FileSystem& files, Feedback& feedback) : files_(files), feedback_(feedback) {}
+    PopupSignal(FileSystem& files, Processes& processes, Feedback& feedback)
+        : files_(files), processes_(processes), feedback_(feedback) {}
 
+    // Given by the instance the user works in, which hands its right to take the foreground on
+    // to the others first: without it the system would keep their windows behind.
     void give(std::int32_t tick);
     bool present() const;
     // The tick step: removes the signal this instance gave once its time is up.
@@ -23,6 +27,7 @@ class PopupSignal {
 
   private:
     FileSystem& files_;
+    Processes& processes_;
     Feedback& feedback_;
     std::optional<std::int32_t> removalTick_;
 };

@@ -31,7 +31,13 @@ void ReminderService::check(bool started) {
         window_.showNormalInFront();
     }
 
-    const int answer = platform_.boxes.show(reminderTexts.boxText, kBoxCaption, due.icon);
+    // The user is most likely working in another program, which the system may keep in the
+    // foreground: the box stands in front of it all the same, and the taskbar button flashes
+    // for as long as the box is open.
+    window_.flashTaskbarButton();
+    const int answer = platform_.boxes.showPlaced(reminderTexts.boxText, kBoxCaption, due.icon,
+                                                  BoxPlacement::InFront);
+    window_.stopTaskbarFlash();
     boxOpen_ = false;
     if (answer == 0) {
         // The platform could not show the box: report it; the check stays open, or no reminder

@@ -23,7 +23,7 @@ CTindlowDlg::CTindlowDlg(Platform& platform)
       daysInput_(platform.view, log_, language_),
       events_(platform, log_, language_, feedback_, paths_, dashLine_),
       reminders_(platform, log_, language_, feedback_, events_, window_, dashLine_),
-      popup_(platform.files, feedback_),
+      popup_(platform.files, platform.processes, feedback_),
       unhideKeys_(platform.keys),
       parts_{platform, log_,       language_, feedback_, window_, daysInput_,
              events_,  reminders_, popup_,    run_,      paths_,  dashLine_} {}

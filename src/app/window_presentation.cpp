@@ -100,6 +100,18 @@ void WindowPresentation::hide() {
     displayState_ = DisplayState::Hidden;
 }
 
+void WindowPresentation::flashTaskbarButton() {
+    if (known_) {
+        view_.flashTaskbarButton();
+    }
+}
+
+void WindowPresentation::stopTaskbarFlash() {
+    if (known_) {
+        view_.stopTaskbarFlash();
+    }
+}
+
 void WindowPresentation::unhideFromKeys() {
     if (displayState_ == DisplayState::Hidden && known_) {
         view_.command(WindowCommand::ShowNormal);

@@ -56,6 +56,9 @@ class WindowPresentation {
     // One step of the flashing: minimised or normal, asked to the front either way.
     void flash(bool minimise);
     void hide();
+    // The taskbar button flashes until the window comes to the foreground or it is stopped.
+    void flashTaskbarButton();
+    void stopTaskbarFlash();
     // The unhide key sequence was typed.
     void unhideFromKeys();
     DisplayState displayState() const { return displayState_; }

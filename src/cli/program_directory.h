@@ -21,7 +21,7 @@ namespace tindlow {
 // what the window would show in boxes.
 class CollectedBoxes : public MessageBoxes {
   public:
-    int show(const std::wstring& text, const std::wstring&, BoxIcon) override {
+    int showPlaced(const std::wstring& text, const std::wstring&, BoxIcon, BoxPlacement) override {
         ++count;
         if (keepsTexts) {
             texts.push_back(text);

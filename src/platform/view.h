@@ -75,7 +75,13 @@ class View {
     // Looks the window up by its complete title; false when the platform finds none.
     virtual bool findByTitle(const std::wstring& title) = 0;
     virtual void command(WindowCommand command) = 0;
+    // Asks the system for the foreground for the window (its open box, if any). The system
+    // refuses while another program holds it and the user works there.
     virtual void toForeground() = 0;
+    // The window's taskbar button flashes until the window comes to the foreground or the
+    // flashing is stopped.
+    virtual void flashTaskbarButton() = 0;
+    virtual void stopTaskbarFlash() = 0;
     virtual ScreenRect windowRect() const = 0;
     virtual bool isMinimized() const = 0;
     virtual ScreenRect controlRect(int controlId) const = 0;

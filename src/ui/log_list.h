@@ -81,9 +81,10 @@ class LogBulk {
 class LogRevealingBoxes : public MessageBoxes {
   public:
     LogRevealingBoxes(MessageBoxes& boxes, LogList& log) : boxes_(boxes), log_(log) {}
-    int show(const std::wstring& text, const std::wstring& caption, BoxIcon icon) override {
+    int showPlaced(const std::wstring& text, const std::wstring& caption, BoxIcon icon,
+                   BoxPlacement placement) override {
         log_.revealBulk();
-        const int answer = boxes_.show(text, caption, icon);
+        const int answer = boxes_.showPlaced(text, caption, icon, placement);
         log_.concealBulk();
         return answer;
     }

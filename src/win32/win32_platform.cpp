@@ -211,8 +211,16 @@ ShellResult RealShell::open(const std::wstring& path) {
     return ShellResult{false, GetLastError()};
 }
 
-int RealMessageBoxes::show(const std::wstring& text, const std::wstring& caption, BoxIcon icon) {
+int RealMessageBoxes::showPlaced(const std::wstring& text, const std::wstring& caption,
+                                 BoxIcon icon, BoxPlacement placement) {
     UINT flags = MB_OK;
+    if (placement == BoxPlacement::InFront) {
+        // Topmost, so that it stands in front of the program the user works in even where the
+        // system keeps the foreground from this one, and asking for the foreground itself.
+        // MB_SYSTEMMODAL is an application-modal box with the topmost style (MB_TOPMOST alone
+        // does not give the style under Wine); the owner stays disabled as with MB_APPLMODAL.
+        flags |= MB_SYSTEMMODAL | MB_TOPMOST | MB_SETFOREGROUND;
+    }
     switch (icon) {
         case BoxIcon::Information:
             flags |= MB_ICONINFORMATION;
@@ -264,6 +272,10 @@ bool RealKeyPoll::otherKeyPressedSinceLastPoll() {
         }
     }
     return false;
+}
+
+void RealProcesses::letOthersTakeForeground() {
+    AllowSetForegroundWindow(ASFW_ANY);
 }
 
 std::vector<ProcessInfo> RealProcesses::list() const {

@@ -35,7 +35,8 @@ class RealShell : public Shell {
 class RealMessageBoxes : public MessageBoxes {
   public:
     void setOwner(HWND owner) { owner_ = owner; }
-    int show(const std::wstring& text, const std::wstring& caption, BoxIcon icon) override;
+    int showPlaced(const std::wstring& text, const std::wstring& caption, BoxIcon icon,
+                   BoxPlacement placement) override;
     std::uint32_t showFailure() const override { return failure_; }
 
   private:
@@ -52,6 +53,7 @@ class RealKeyPoll : public KeyPoll {
 class RealProcesses : public Processes {
   public:
     std::vector<ProcessInfo> list() const override;
+    void letOthersTakeForeground() override;
 };
 
 class RealClipboard : public Clipboard {

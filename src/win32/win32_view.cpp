@@ -365,6 +365,27 @@ void Win32View::toForeground() {
     SetForegroundWindow(frontWindowOf(dialog_));
 }
 
+namespace {
+
+void flashWindow(HWND window, DWORD flags) {
+    FLASHWINFO flash = {};
+    flash.cbSize = sizeof(flash);
+    flash.hwnd = window;
+    flash.dwFlags = flags;
+    FlashWindowEx(&flash);
+}
+
+}  // namespace
+
+void Win32View::flashTaskbarButton() {
+    // Caption and taskbar button, until the window comes to the foreground.
+    flashWindow(dialog_, FLASHW_ALL | FLASHW_TIMERNOFG);
+}
+
+void Win32View::stopTaskbarFlash() {
+    flashWindow(dialog_, FLASHW_STOP);
+}
+
 ScreenRect Win32View::windowRect() const {
     RECT rect = {};
     GetWindowRect(dialog_, &rect);

@@ -54,6 +54,8 @@ class Win32View : public View {
     bool findByTitle(const std::wstring& title) override;
     void command(WindowCommand command) override;
     void toForeground() override;
+    void flashTaskbarButton() override;
+    void stopTaskbarFlash() override;
     ScreenRect windowRect() const override;
     bool isMinimized() const override;
     ScreenRect controlRect(int controlId) const override;

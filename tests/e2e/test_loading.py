@@ -120,6 +120,8 @@ class LoadingTest(unittest.TestCase):
             s.wait_window()
             s.wait_box(timeout=30)
             s.screenshot("interval-box")
+            # An error box stays an ordinary box of the window.
+            self.assertEqual(s.box_topmost(), [False])
 
             _, text, _ = s.close_box()
             self.assertEqual(text, "Incorrect entry in interval column. Erroneous input cannot be "

@@ -71,6 +71,8 @@ class RemindersTest(unittest.TestCase):
                 icons.update(icon for _, _, icon in s.boxes())
             self.assertEqual(states, {(True, True), (True, False)})
             text, icon = s.settled_box()
+            # In front of whatever program the user works in.
+            self.assertEqual(s.box_topmost(), [True])
             s.close_box()
             self.assertEqual(text, "Event: Call Ring the bank\n")
             self.assertEqual(icons - {"?"} | {icon}, {"information"})

@@ -667,6 +667,11 @@ class Session:
             result.append((unescape(caption), unescape(text), icon))
         return result
 
+    def box_topmost(self, **kw):
+        """For each open message box (in the order of boxes()): whether it has the topmost
+        style, which keeps it in front of every ordinary window."""
+        return [line == "topmost" for line in self.lines("box-topmost", **kw)]
+
     def wait_box(self, timeout=15, **kw):
         """Wait for a message box; returns the first as (caption, text, icon)."""
         deadline = time.monotonic() + timeout

@@ -712,6 +712,12 @@ int run(const Options& options, const std::wstring& command, const Args& args) {
         for (const auto& box : messageBoxes(dialog)) {
             printLine(boxLine(box));
         }
+    } else if (command == L"box-topmost") {
+        // One line per open box: whether it stands above every ordinary window.
+        for (const auto& box : messageBoxes(dialog)) {
+            const LONG exStyle = GetWindowLongW(box.hwnd, GWL_EXSTYLE);
+            printLine((exStyle & WS_EX_TOPMOST) != 0 ? L"topmost" : L"ordinary");
+        }
     } else if (command == L"close-box") {
         int timeoutMs = 0;
         if (args.size() >= 2 && args[0] == L"--wait") {

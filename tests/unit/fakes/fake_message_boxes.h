@@ -2,7 +2,9 @@
 // Message boxes for unit tests: every box is recorded, the answers come from a script (IDOK = 1
 // once the script is used up), and a hook runs while a box is "open", the way the real modal
 // loop keeps delivering timer ticks. The hook may show further boxes; openCount() tells it how
-// deeply nested it is, so it can avoid opening boxes forever.
+// deeply nested it is, so it can avoid opening boxes forever. Joined to a desktop, each box
+// stands there while it is open: topmost when placed in front, and asking for the foreground as
+// a new box does.
 
 #include <cstdint>
 #include <deque>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/fake_desktop.h"
 #include "platform/message_boxes.h"
 
 namespace tindlow {
@@ -20,14 +23,19 @@ class FakeMessageBoxes : public MessageBoxes {
         std::wstring text;
         std::wstring caption;
         BoxIcon icon = BoxIcon::Information;
+        BoxPlacement placement = BoxPlacement::WithWindow;
     };
 
-    int show(const std::wstring& text, const std::wstring& caption, BoxIcon icon) override {
-        shown.push_back(Box{text, caption, icon});
+    int showPlaced(const std::wstring& text, const std::wstring& caption, BoxIcon icon,
+                   BoxPlacement placement) override {
+        shown.push_back(Box{text, caption, icon, placement});
         int answer = defaultAnswer;
         if (!answers.empty()) {
             answer = answers.front();
             answers.pop_front();
+        }
+        if (desktop != nullptr) {
+            desktop->openBox(program, text, placement == BoxPlacement::InFront);
         }
         if (onShow) {
             // A copy: nested boxes may grow `shown` while the hook runs.
@@ -35,6 +43,9 @@ class FakeMessageBoxes : public MessageBoxes {
             ++openCount_;
             onShow(box);
             --openCount_;
+        }
+        if (desktop != nullptr) {
+            desktop->closeBox(program);
         }
         if (answer == 0) {
             failure_ = failureError;
@@ -52,6 +63,8 @@ class FakeMessageBoxes : public MessageBoxes {
     int defaultAnswer = 1;                   // IDOK
     std::uint32_t failureError = 1400;       // the system's reason of an answer of 0
     std::function<void(const Box&)> onShow;  // runs while the box is open
+    FakeDesktop* desktop = nullptr;
+    int program = 0;  // its number on the desktop
 
   private:
     int openCount_ = 0;

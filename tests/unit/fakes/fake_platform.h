@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fakes/fake_clock.h"
+#include "fakes/fake_desktop.h"
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_message_boxes.h"
 #include "fakes/fake_view.h"
@@ -55,7 +56,16 @@ class FakeKeyPoll : public KeyPoll {
 class FakeProcesses : public Processes {
   public:
     std::vector<ProcessInfo> list() const override { return processes; }
+    void letOthersTakeForeground() override {
+        ++foregroundHandOns;
+        if (desktop != nullptr) {
+            desktop->handOnForegroundRight(program);
+        }
+    }
     std::vector<ProcessInfo> processes{{4711, L"Tindlow.exe"}};
+    int foregroundHandOns = 0;
+    FakeDesktop* desktop = nullptr;
+    int program = 0;  // its number on the desktop
 };
 
 class FakeClipboard : public Clipboard {
@@ -76,8 +86,25 @@ class FakeSleeper : public Sleeper {
     std::vector<int> slept;
 };
 
+// A program on a desktop of its own, with the user working in another program; or, for several
+// programs side by side, on a desktop that they share.
 struct FakePlatform {
+    FakePlatform() : FakePlatform(ownDesktop) {}
+    explicit FakePlatform(FakeDesktop& sharedDesktop) : desktop(sharedDesktop) {
+        const int program = desktop.addProgram();
+        view.desktop = &desktop;
+        view.program = program;
+        boxes.desktop = &desktop;
+        boxes.program = program;
+        processes.desktop = &desktop;
+        processes.program = program;
+    }
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
     FakeClock clock;
+    FakeDesktop ownDesktop{clock};
+    FakeDesktop& desktop;
     FakeFileSystem files;
     FakeShell shell;
     FakeView view;

@@ -23,6 +23,51 @@ TEST(FakeView, AppliesMinimiseHideAndShowAsTheWindowSystemDoes) {
     EXPECT_EQ(view.windowRect(), normal);
 }
 
+// Windows' foreground rule, as the tests of what a user sees rely on it.
+TEST(FakeDesktop, GrantsTheForegroundOnlyAsTheSystemDoes) {
+    FakeClock clock;
+    FakeDesktop desktop(clock);
+    const int program = desktop.addProgram();
+    // Started by the user, it may take the foreground once at its start.
+    desktop.showWindow(program, WindowCommand::ShowNormal);
+    EXPECT_EQ(desktop.foreground(), program);
+
+    desktop.userInput(FakeDesktop::kUsersProgram);
+    EXPECT_FALSE(desktop.requestForeground(program));
+    EXPECT_EQ(desktop.inFront().front, FakeDesktop::Front::UsersProgram);
+    // An ordinary box stays behind, a topmost one stands in front without the foreground; both
+    // hide while their window is minimised.
+    desktop.openBox(program, L"ordinary", false);
+    EXPECT_EQ(desktop.inFront().front, FakeDesktop::Front::UsersProgram);
+    desktop.openBox(program, L"topmost", true);
+    EXPECT_EQ(desktop.inFront().boxText, L"topmost");
+    desktop.showWindow(program, WindowCommand::Minimize);
+    EXPECT_EQ(desktop.inFront().front, FakeDesktop::Front::UsersProgram);
+    desktop.showWindow(program, WindowCommand::ShowNormal);
+    EXPECT_EQ(desktop.inFront().boxText, L"topmost");
+    desktop.closeBox(program);
+    desktop.closeBox(program);
+    EXPECT_EQ(desktop.refusedRequests(program), 4);
+
+    // A right handed on by the program the user works in lasts until the next input.
+    desktop.handOnForegroundRight(FakeDesktop::kUsersProgram);
+    desktop.userInput(FakeDesktop::kUsersProgram);
+    EXPECT_FALSE(desktop.requestForeground(program));
+    desktop.handOnForegroundRight(FakeDesktop::kUsersProgram);
+    EXPECT_TRUE(desktop.requestForeground(program));
+    EXPECT_EQ(desktop.inFront().front, FakeDesktop::Front::Window);
+
+    // Minimising gives the foreground away; after the lock time-out without input any program
+    // may take it.
+    desktop.showWindow(program, WindowCommand::Minimize);
+    desktop.userInput(FakeDesktop::kUsersProgram);
+    clock.advanceSeconds(199);
+    EXPECT_FALSE(desktop.requestForeground(program));
+    clock.advanceSeconds(1);
+    desktop.showWindow(program, WindowCommand::ShowNormal);
+    EXPECT_EQ(desktop.foreground(), program);
+}
+
 // A failure comes with the system's reason in its own result, as the real platform reads it at
 // once; nothing has to ask for a last error afterwards.
 TEST(FakePlatform, FailuresAnswerTheirReasonWithTheResult) {

@@ -1,6 +1,8 @@
 #pragma once
 // The dialog window in memory: control texts, the log list, combo boxes, button faces, tooltips
-// and every window command, recorded so tests can assert what the engine asked for.
+// and every window command, recorded so tests can assert what the engine asked for. Joined to a
+// desktop (every fake platform joins its view to one), the window commands, foreground requests
+// and taskbar flashing also act there, under the system's foreground rule.
 
 #include <algorithm>
 #include <functional>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/fake_desktop.h"
 #include "platform/view.h"
 
 namespace tindlow {
@@ -96,6 +99,9 @@ class FakeView : public View {
     // shows the window iconic, a normal show restores it.
     void command(WindowCommand windowCommand) override {
         commands.push_back(windowCommand);
+        if (desktop != nullptr) {
+            desktop->showWindow(program, windowCommand);
+        }
         switch (windowCommand) {
             case WindowCommand::Hide:
                 visible = false;
@@ -110,7 +116,25 @@ class FakeView : public View {
                 break;
         }
     }
-    void toForeground() override { ++foregroundCount; }
+    void toForeground() override {
+        ++foregroundCount;
+        if (desktop != nullptr) {
+            desktop->requestForeground(program);
+        }
+    }
+    void flashTaskbarButton() override {
+        ++taskbarFlashes;
+        taskbarFlashing = true;
+        if (desktop != nullptr) {
+            desktop->flashTaskbarButton(program, true);
+        }
+    }
+    void stopTaskbarFlash() override {
+        taskbarFlashing = false;
+        if (desktop != nullptr) {
+            desktop->flashTaskbarButton(program, false);
+        }
+    }
     // A minimised window lies off the screen, where the platform parks it.
     ScreenRect windowRect() const override { return minimized ? kMinimizedRect : window; }
     bool isMinimized() const override { return minimized; }
@@ -155,6 +179,10 @@ class FakeView : public View {
     bool findable = true;
     std::vector<WindowCommand> commands;
     int foregroundCount = 0;
+    int taskbarFlashes = 0;
+    bool taskbarFlashing = false;  // asked for and not stopped
+    FakeDesktop* desktop = nullptr;
+    int program = 0;  // its number on the desktop
     ScreenRect window{0, 0, 1000, 440};
     bool minimized = false;
     bool visible = true;

@@ -18,7 +18,13 @@ struct TestProgram {
     FakePlatform fake;
     CTindlowDlg dialog{fake.platform};
 
-    TestProgram() {
+    TestProgram() { setUp(); }
+    // One of several programs on a shared desktop.
+    explicit TestProgram(FakeDesktop& desktop) : fake(desktop) { setUp(); }
+    TestProgram(const TestProgram&) = delete;
+    TestProgram& operator=(const TestProgram&) = delete;
+
+    void setUp() {
         fake.files.setCurrentDirectory(kTestRoot);
         fake.clock.set(LocalTime{2026, 12, 9, 8, 30, 0, 0});
         // The list draws its rows from the log from the start, as the window's does once the
