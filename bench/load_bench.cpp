@@ -39,6 +39,12 @@ class OneFileSystem : public FileSystem {
         return path == directory_ || path == directory_ + name_;
     }
     bool isDirectory(const std::wstring& path) const override { return path == directory_; }
+    std::optional<std::uint64_t> fileSize(const std::wstring& path) const override {
+        if (path != directory_ + name_) {
+            return std::nullopt;
+        }
+        return bytes_.size();
+    }
     bool createDirectory(const std::wstring&) override { return false; }
     bool deleteFile(const std::wstring&) override { return false; }
     std::optional<std::vector<DirectoryEntry>> listDirectory(

@@ -17,6 +17,9 @@ class ReadOnlyFileSystem : public FileSystem {
     std::wstring currentDirectory() const override { return files_.currentDirectory(); }
     bool exists(const std::wstring& path) const override { return files_.exists(path); }
     bool isDirectory(const std::wstring& path) const override { return files_.isDirectory(path); }
+    std::optional<std::uint64_t> fileSize(const std::wstring& path) const override {
+        return files_.fileSize(path);
+    }
     bool createDirectory(const std::wstring&) override { return false; }
     bool deleteFile(const std::wstring&) override { return false; }
     std::optional<std::vector<DirectoryEntry>> listDirectory(

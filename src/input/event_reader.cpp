@@ -11,6 +11,7 @@
 #include "input/event_input.h"
 #include "input/event_line.h"
 #include "input/interval_column.h"
+#include "input/staging_estimate.h"
 #include "input/trigger_periods.h"
 #include "model/lenient_number.h"
 #include "model/text_forms.h"
@@ -192,8 +193,15 @@ void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* look
     const SharedPath sharedPath = std::make_shared<const std::wstring>(path);
     LineTexts lineTexts;
     std::size_t lineNumber = 0;
+    // A large file makes room for its entries once its first lines tell how many to expect.
+    StagingEstimate estimate(keepEntries ? input.files.fileSize(path) : std::nullopt);
     const EventLineSplitter::LineSink readLine = [&](std::string_view piece) {
         ++lineNumber;
+        if (const std::size_t expected =
+                estimate.lineRead(piece.size(), input.complete.stagedCount());
+            expected > 0) {
+            input.complete.reserveStaged(expected);
+        }
         buffer.clear();
         if (loadMode) {
             const std::wstring& linePrefix = message(texts, msg::kLine);

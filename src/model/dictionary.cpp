@@ -110,6 +110,12 @@ void Dictionary::sortStaged() {
     staged_.erase(staged_.begin() + static_cast<std::ptrdiff_t>(kept), staged_.end());
 }
 
+void Dictionary::reserveStaged(std::size_t count) {
+    if (staged_.capacity() - staged_.size() < count) {
+        staged_.reserve(std::max(staged_.size() + count, staged_.capacity() * 2));
+    }
+}
+
 void Dictionary::commitStaged() {
     if (staged_.empty()) {
         return;

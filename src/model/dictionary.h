@@ -28,6 +28,10 @@ class Dictionary {
     void stage(const ReminderEntry& entry) { staged_.push_back(entry); }
     void stage(ReminderEntry&& entry) { staged_.push_back(std::move(entry)); }
     void commitStaged();
+    // Makes room for about `count` more staged entries at once, for a large file: otherwise the
+    // staging grows step by step, and each step moves every entry staged so far into fresh
+    // memory.
+    void reserveStaged(std::size_t count);
     // nullptr when absent. Valid until the dictionary changes next.
     const ReminderEntry* find(std::wstring_view key) const;
     ReminderEntry* find(std::wstring_view key);
@@ -37,6 +41,7 @@ class Dictionary {
         staged_.clear();
     }
     std::size_t size() const { return entries_.size(); }
+    std::size_t stagedCount() const { return staged_.size(); }
     bool empty() const { return entries_.empty(); }
 
     // In key order. Entries may be updated in place, except for their key.

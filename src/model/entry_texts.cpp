@@ -37,8 +37,8 @@ EntryTexts::EntryTexts(const EntryTextViews& texts) {
     const std::size_t unit = anyWide ? sizeof(wchar_t) : 1;
     const bool longOffsets = total > std::numeric_limits<std::uint16_t>::max();
     const std::size_t header = longOffsets ? kLongHeaderBytes : kShortHeaderBytes;
-    block_ = std::make_unique_for_overwrite<std::byte[]>(header + total * unit);
-    std::byte* const out = block_.get();
+    block_ = SharedBlock::make(header + total * unit);
+    std::byte* const out = block_.writableData();
     const std::uint16_t flagWord =
         static_cast<std::uint16_t>((anyWide ? kWideFlag : 0) | (longOffsets ? kLongFlag : 0));
     std::memcpy(out, &flagWord, sizeof flagWord);
@@ -58,42 +58,21 @@ EntryTexts::EntryTexts(const EntryTextViews& texts) {
     }
 }
 
-EntryTexts::EntryTexts(const EntryTexts& other) {
-    if (other.block_ != nullptr) {
-        const std::size_t bytes = other.blockBytes();
-        block_ = std::make_unique_for_overwrite<std::byte[]>(bytes);
-        std::memcpy(block_.get(), other.block_.get(), bytes);
-    }
-}
-
-EntryTexts& EntryTexts::operator=(const EntryTexts& other) {
-    if (this != &other) {
-        EntryTexts copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
 std::uint16_t EntryTexts::flags() const {
     std::uint16_t value = 0;
-    std::memcpy(&value, block_.get(), sizeof value);
+    std::memcpy(&value, block_.data(), sizeof value);
     return value;
 }
 
 std::size_t EntryTexts::end(std::size_t at) const {
     if ((flags() & kLongFlag) != 0) {
         std::uint32_t value = 0;
-        std::memcpy(&value, block_.get() + 4 + at * sizeof value, sizeof value);
+        std::memcpy(&value, block_.data() + 4 + at * sizeof value, sizeof value);
         return value;
     }
     std::uint16_t value = 0;
-    std::memcpy(&value, block_.get() + 2 + at * sizeof value, sizeof value);
+    std::memcpy(&value, block_.data() + 2 + at * sizeof value, sizeof value);
     return value;
-}
-
-std::size_t EntryTexts::blockBytes() const {
-    const std::size_t unit = wide() ? sizeof(wchar_t) : 1;
-    return headerBytes() + end(kEntryTextCount - 1) * unit;
 }
 
 std::size_t EntryTexts::begin(EntryText which) const {
@@ -102,7 +81,7 @@ std::size_t EntryTexts::begin(EntryText which) const {
 }
 
 std::size_t EntryTexts::size(EntryText which) const {
-    if (block_ == nullptr) {
+    if (!block_) {
         return 0;
     }
     return end(index(which)) - begin(which);

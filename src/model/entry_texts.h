@@ -2,9 +2,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "model/shared_block.h"
 
 namespace tindlow {
 
@@ -29,17 +30,13 @@ using EntryTextViews = std::array<std::wstring_view, kEntryTextCount>;
 // a test sets) makes the whole block keep wide characters instead. Every text reads back exactly
 // as it was given.
 //
-// An entry made from an event line thus costs one allocation of about the line's length instead
-// of one per text, and copying it copies one block.
+// An entry made from an event line thus costs one block of about the line's length instead of a
+// string per text, cut from a chunk shared with the blocks of the lines around it; the texts never
+// change in place (set() makes a new block), so a copy of the entry shares the block.
 class EntryTexts {
   public:
     EntryTexts() = default;  // every text empty, nothing allocated
     explicit EntryTexts(const EntryTextViews& texts);
-    EntryTexts(const EntryTexts& other);
-    EntryTexts(EntryTexts&& other) noexcept = default;
-    EntryTexts& operator=(const EntryTexts& other);
-    EntryTexts& operator=(EntryTexts&& other) noexcept = default;
-    ~EntryTexts() = default;
 
     std::size_t size(EntryText which) const;
     bool empty(EntryText which) const { return size(which) == 0; }
@@ -72,11 +69,10 @@ class EntryTexts {
     // The end offset of text `index`.
     std::size_t end(std::size_t index) const;
     std::size_t begin(EntryText which) const;
-    bool wide() const { return block_ != nullptr && (flags() & kWideFlag) != 0; }
-    std::size_t blockBytes() const;
-    const std::byte* characters() const { return block_.get() + headerBytes(); }
+    bool wide() const { return block_ && (flags() & kWideFlag) != 0; }
+    const std::byte* characters() const { return block_.data() + headerBytes(); }
 
-    std::unique_ptr<std::byte[]> block_;
+    SharedBlock block_;
 };
 
 }  // namespace tindlow

@@ -39,6 +39,9 @@ class FileSystem {
     virtual std::wstring currentDirectory() const = 0;
     virtual bool exists(const std::wstring& path) const = 0;
     virtual bool isDirectory(const std::wstring& path) const = 0;
+    // The size of the file in bytes as the system lists it now; nothing when it cannot be told.
+    // Only a hint: the file may change before it is read.
+    virtual std::optional<std::uint64_t> fileSize(const std::wstring& path) const = 0;
     // Creates one directory level; false when it could not be created.
     virtual bool createDirectory(const std::wstring& path) = 0;
     virtual bool deleteFile(const std::wstring& path) = 0;

@@ -116,6 +116,15 @@ bool RealFileSystem::exists(const std::wstring& path) const {
     return PathFileExistsW(path.c_str()) != FALSE;
 }
 
+std::optional<std::uint64_t> RealFileSystem::fileSize(const std::wstring& path) const {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return std::nullopt;
+    }
+    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
 bool RealFileSystem::isDirectory(const std::wstring& path) const {
     DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);

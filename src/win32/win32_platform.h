@@ -16,6 +16,7 @@ class RealFileSystem : public FileSystem {
     std::wstring currentDirectory() const override;
     bool exists(const std::wstring& path) const override;
     bool isDirectory(const std::wstring& path) const override;
+    std::optional<std::uint64_t> fileSize(const std::wstring& path) const override;
     bool createDirectory(const std::wstring& path) override;
     bool deleteFile(const std::wstring& path) override;
     std::optional<std::vector<DirectoryEntry>> listDirectory(

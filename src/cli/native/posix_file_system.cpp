@@ -76,6 +76,14 @@ bool PosixFileSystem::isDirectory(const std::wstring& path) const {
     return statOf(path, info) && S_ISDIR(info.st_mode);
 }
 
+std::optional<std::uint64_t> PosixFileSystem::fileSize(const std::wstring& path) const {
+    struct stat info {};
+    if (!statOf(path, info) || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 std::optional<std::vector<DirectoryEntry>> PosixFileSystem::listDirectory(
     const std::wstring& directory) const {
     const std::string posix = posixPath(directory);

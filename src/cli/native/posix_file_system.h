@@ -16,6 +16,7 @@ class PosixFileSystem : public FileSystem {
     std::wstring currentDirectory() const override { return current_; }
     bool exists(const std::wstring& path) const override;
     bool isDirectory(const std::wstring& path) const override;
+    std::optional<std::uint64_t> fileSize(const std::wstring& path) const override;
     bool createDirectory(const std::wstring&) override { return false; }
     bool deleteFile(const std::wstring&) override { return false; }
     std::optional<std::vector<DirectoryEntry>> listDirectory(

@@ -202,6 +202,14 @@ bool FakeFileSystem::exists(const std::wstring& path) const {
     return findNode(resolve(path)) != nullptr;
 }
 
+std::optional<std::uint64_t> FakeFileSystem::fileSize(const std::wstring& path) const {
+    const Node* node = findNode(resolve(path));
+    if (node == nullptr || node->isDirectory) {
+        return std::nullopt;
+    }
+    return node->bytes.size();
+}
+
 bool FakeFileSystem::isDirectory(const std::wstring& path) const {
     const Node* node = findNode(resolve(path));
     return node != nullptr && node->isDirectory;

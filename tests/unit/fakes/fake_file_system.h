@@ -45,6 +45,7 @@ class FakeFileSystem : public FileSystem {
     std::wstring currentDirectory() const override { return currentDirectory_; }
     bool exists(const std::wstring& path) const override;
     bool isDirectory(const std::wstring& path) const override;
+    std::optional<std::uint64_t> fileSize(const std::wstring& path) const override;
     // False when the path exists already (file or directory), or its parent directory is missing.
     bool createDirectory(const std::wstring& path) override;
     // False for a missing path, a directory or a locked file.
