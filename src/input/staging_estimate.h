@@ -22,17 +22,16 @@ class StagingEstimate {
         if (!fileBytes_) {
             return 0;
         }
-        if (!stagedAtStart_) {
+        if (lines_ == 0) {
             stagedAtStart_ = staged;
         }
         bytesSeen_ += bytes + 1;
-        if (++lines_ != kSampleLines + 1 || staged <= *stagedAtStart_ ||
-            *fileBytes_ <= bytesSeen_) {
+        if (++lines_ != kSampleLines + 1 || staged <= stagedAtStart_ || *fileBytes_ <= bytesSeen_) {
             return 0;
         }
         const double rest = static_cast<double>(*fileBytes_ - bytesSeen_);
         const double rate =
-            static_cast<double>(staged - *stagedAtStart_) / static_cast<double>(bytesSeen_);
+            static_cast<double>(staged - stagedAtStart_) / static_cast<double>(bytesSeen_);
         // A tenth more than the sample promises, and never more than one entry for every 16
         // bytes left, however short the sample's lines were.
         const double expected = std::min(rest * rate * 1.1, rest / 16.0);
@@ -41,7 +40,7 @@ class StagingEstimate {
 
   private:
     std::optional<std::uint64_t> fileBytes_;
-    std::optional<std::size_t> stagedAtStart_;
+    std::size_t stagedAtStart_ = 0;  // entries staged before the file's first line
     std::uint64_t bytesSeen_ = 0;
     std::size_t lines_ = 0;
 };
