@@ -9,7 +9,6 @@
 
 #include "cli/cli_system.h"
 #include "cli/program_directory.h"
-#include "cli/utf8_text.h"
 #include "input/event_line.h"
 #include "input/initialization_file.h"
 #include "model/calendar.h"
@@ -18,6 +17,7 @@
 #include "model/settings_file.h"
 #include "model/text_files.h"
 #include "model/text_forms.h"
+#include "model/utf8_text.h"
 
 namespace tindlow {
 

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "cli/cli_program.h"
-#include "cli/utf8_text.h"
 #include "model/calendar.h"
+#include "model/utf8_text.h"
 
 namespace tindlow {
 
@@ -84,8 +84,13 @@ CliParse parseCommandArguments(CliRequest request, const std::string& name,
         }
         std::string value;
         std::string error;
-        const bool filtered =
-            request.command == CliCommand::Preview || request.command == CliCommand::LookBack;
+        const bool filtered = request.command == CliCommand::Preview ||
+                              request.command == CliCommand::LookBack ||
+                              request.command == CliCommand::Ical;
+        if (request.command == CliCommand::Ical && argument == "--alarms") {
+            request.alarms = true;
+            continue;
+        }
         if (filtered && optionValue(arguments, i, "--file", value, error)) {
             if (!error.empty()) {
                 return refused(error);
@@ -103,6 +108,7 @@ CliParse parseCommandArguments(CliRequest request, const std::string& name,
     switch (request.command) {
         case CliCommand::Preview:
         case CliCommand::LookBack:
+        case CliCommand::Ical:
             if (operands.size() > 1) {
                 return refused(name + " takes at most one number of days");
             }

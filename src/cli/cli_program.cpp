@@ -7,13 +7,15 @@
 #include "cli/check_command.h"
 #include "cli/name_resolution.h"
 #include "cli/program_directory.h"
-#include "cli/utf8_text.h"
 #include "commands/command_menu.h"
 #include "commands/event_search.h"
 #include "model/calendar.h"
 #include "model/date_text.h"
+#include "model/text_forms.h"
+#include "model/utf8_text.h"
 #include "reports/dictionary_report.h"
 #include "reports/event_preview.h"
+#include "reports/ical_export.h"
 #include "schedule/reminder_text.h"
 
 namespace tindlow {
@@ -152,29 +154,63 @@ std::vector<std::wstring> eventFilePaths(const ProgramDirectory& directory) {
     return paths;
 }
 
+// The event file that --file names, as a filter: empty without --file; nothing (after saying
+// why) when no event file or several are so named.
+std::optional<std::wstring> fileFilterOf(const CliRequest& request, CliSystem& system,
+                                         const ProgramDirectory& directory) {
+    if (!request.file) {
+        return std::wstring();
+    }
+    const FileResolution file = resolveEventFile(eventFilePaths(directory), *request.file);
+    if (!file.path) {
+        std::wstring text =
+            file.candidates.empty()
+                ? L"no event file of the program directory is named " + *request.file
+                : L"several event files are named " + *request.file +
+                      L"; name one of them with its directory:";
+        for (const std::wstring& candidate : file.candidates) {
+            text += L"\n  " + candidate;
+        }
+        failWith(system, kExitWrongArguments, text);
+        return std::nullopt;
+    }
+    return *file.path;
+}
+
 int preview(const CliRequest& request, CliSystem& system, ProgramDirectory& directory,
             const LocalTime& now) {
-    std::wstring filter;
-    if (request.file) {
-        const FileResolution file = resolveEventFile(eventFilePaths(directory), *request.file);
-        if (!file.path) {
-            std::wstring text =
-                file.candidates.empty()
-                    ? L"no event file of the program directory is named " + *request.file
-                    : L"several event files are named " + *request.file +
-                          L"; name one of them with its directory:";
-            for (const std::wstring& candidate : file.candidates) {
-                text += L"\n  " + candidate;
-            }
-            return failWith(system, kExitWrongArguments, text);
-        }
-        filter = *file.path;
+    const std::optional<std::wstring> filter = fileFilterOf(request, system, directory);
+    if (!filter) {
+        return kExitWrongArguments;
     }
     const bool lookBack = request.command == CliCommand::LookBack;
     Utf8Output output(system.out);
     writeEventPreview(directory.complete, now, request.days.value_or(directory.settings.days),
-                      lookBack, filter, *directory.texts, output);
+                      lookBack, *filter, *directory.texts, output);
     output.flush();
+    return finished(system);
+}
+
+int ical(const CliRequest& request, CliSystem& system, ProgramDirectory& directory,
+         const LocalTime& now) {
+    const std::optional<std::wstring> filter = fileFilterOf(request, system, directory);
+    if (!filter) {
+        return kExitWrongArguments;
+    }
+    IcalRequest wanted;
+    wanted.days = request.days.value_or(wanted.days);
+    wanted.alarms = request.alarms;
+    wanted.fileFilter = *filter;
+    const IcalCounts counts =
+        writeIcal(directory.complete, now, wanted, *directory.texts, system.out);
+    if (counts.leftOut > 0) {
+        const DayMonthYear today = dateOf(now);
+        const DayMonthYear last =
+            dateOfDayNumber(dayNumberOf(today.day, today.month, today.year) + wanted.days);
+        system.err << "tindlow: " << counts.leftOut << " event line(s) with no event from "
+                   << utf8FromWide(formatDate(today)) << " through "
+                   << utf8FromWide(formatDate(last)) << " left out\n";
+    }
     return finished(system);
 }
 
@@ -267,6 +303,20 @@ constexpr CliCommandRow kCommands[] = {
      "Lists the events of today and DAYS past days, today first, as the 'Missed Events'\n"
      "button lists them. DAYS and --file as for preview.\n",
      afterLoading<preview>},
+    {CliCommand::Ical, "ical", "[DAYS] [--file PATH] [--alarms]",
+     "the events as an iCalendar file for other calendars",
+     "Writes the events as one iCalendar file (RFC 5545) on the output, for importing into\n"
+     "the calendar of a phone, a mail program or a shared calendar: tindlow ical > Tindlow.ics\n"
+     "Each event line becomes one event whose UID comes from its reminder key, so that\n"
+     "importing a newer export updates the events instead of doubling them. The events are\n"
+     "those the preview finds, from each line's current event through today and DAYS further\n"
+     "days (0 to 1000, default 366): where one recurrence rule gives exactly their days the\n"
+     "event repeats by that rule, otherwise each occurrence is an event of its own. Times\n"
+     "are local times as in the event files. --file PATH exports one event file only (as\n"
+     "for preview); --alarms adds an alarm for each reminder before the event and one at\n"
+     "the event time. Event lines with no event in the range are left out and counted on\n"
+     "the error output.\n",
+     afterLoading<ical>},
     {CliCommand::Simulate, "simulate", "DATE", "the events that fall on DATE (DD.MM.YYYY)",
      "Lists the events that fall on DATE (DD.MM.YYYY), as the date simulation of the\n"
      "command menu does.\n",

@@ -8,7 +8,7 @@
 namespace tindlow {
 
 // The commands of the command-line program; each has its row in cliCommands().
-enum class CliCommand { Help, Preview, LookBack, Simulate, Next, Last, Report, Check };
+enum class CliCommand { Help, Preview, LookBack, Simulate, Next, Last, Report, Check, Ical };
 
 // What one call of the command-line program asks for. Texts are already decoded from UTF-8.
 struct CliRequest {
@@ -19,8 +19,9 @@ struct CliRequest {
     std::wstring directory;                // --dir; empty: the current directory
     std::optional<std::wstring> language;  // --lang: "English" or "German"
     std::optional<LocalTime> now;          // --now
-    std::optional<std::int32_t> days;      // preview, lookback
-    std::optional<std::wstring> file;      // preview, lookback: --file
+    std::optional<std::int32_t> days;      // preview, lookback, ical
+    std::optional<std::wstring> file;      // preview, lookback, ical: --file
+    bool alarms = false;                   // ical: --alarms
     std::wstring argument;                 // simulate: the date; next, last: the key
     bool todaysReport = false;             // report today (otherwise complete)
 };

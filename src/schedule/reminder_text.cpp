@@ -47,6 +47,12 @@ void fillPlaceholders(std::wstring& text, std::size_t from, const ReminderEntry&
 
 }  // namespace
 
+std::wstring withPlaceholdersFilled(std::wstring text, const ReminderEntry& entry,
+                                    const ReminderTextContext& context) {
+    fillPlaceholders(text, 0, entry, context);
+    return text;
+}
+
 void appendReminderLine(std::wstring& line, const ReminderEntry& entry,
                         const ReminderTextContext& context) {
     const auto& m = context.texts.messages;

@@ -24,6 +24,10 @@ std::wstring reminderLine(const ReminderEntry& entry, const ReminderTextContext&
 void appendReminderLine(std::wstring& out, const ReminderEntry& entry,
                         const ReminderTextContext& context);
 
+// Any text of the entry with %diff, %dat and %tim filled in as the reminder texts fill them.
+std::wstring withPlaceholdersFilled(std::wstring text, const ReminderEntry& entry,
+                                    const ReminderTextContext& context);
+
 // The short form shown in the reminder box: title and text only.
 std::wstring reminderBoxText(const ReminderEntry& entry, const ReminderTextContext& context);
 

@@ -9,7 +9,7 @@
 #include "cli/cli_program.h"
 #include "cli/native/posix_file_system.h"
 #include "cli/read_only_file_system.h"
-#include "cli/utf8_text.h"
+#include "model/utf8_text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/utf8_text.h"
+#include "model/utf8_text.h"
 
 namespace tindlow {
 

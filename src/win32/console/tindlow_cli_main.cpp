@@ -10,7 +10,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_program.h"
 #include "cli/read_only_file_system.h"
-#include "cli/utf8_text.h"
+#include "model/utf8_text.h"
 #include "win32/win32_platform.h"
 
 int wmain(int argc, wchar_t** argv) {

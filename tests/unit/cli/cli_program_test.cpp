@@ -5,10 +5,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "cli/utf8_text.h"
 #include "cli_test_harness.h"
 #include "golden/example_files.h"
 #include "golden/golden_file.h"
+#include "model/utf8_text.h"
 
 namespace tindlow {
 namespace {
@@ -127,6 +127,8 @@ TEST(CommandLine, RefusesWrongArgumentsWithUsage) {
         {{"check", "now"}, "check takes no arguments"},
         {{"simulate", "--file", "x.csv", "01.01.2027"}, "unknown option for simulate: --file"},
         {{"preview", "--dir", "x"}, "unknown option for preview: --dir"},
+        {{"ical", "1001"}, "from 0 to 1000: 1001"},
+        {{"preview", "--alarms"}, "unknown option for preview: --alarms"},
     };
     for (const Case& c : cases) {
         CliHarness cli;
@@ -364,6 +366,26 @@ TEST(CommandLine, FileOptionNamesOneEventFile) {
             EXPECT_EQ(run.out.find("Birthdays.csv"), std::string::npos) << c.file;
         }
     }
+}
+
+TEST(CommandLine, CalendarExportSaysWhatItLeftOut) {
+    ExampleDirectory directory;
+    directory.files.addFile(
+        L"C:\\P\\_SingleEvents\\Later.csv",
+        "What;Text;Date;Time;Pretrigger [min];Repeat;Interval;Reminder key;Row\r\n"
+        "Far;;01.01.2030;0,5;0;0;;[far];2\r\n"
+        "Soon;;11.12.2026;0,5;0;0;;[soon];3\r\n");
+    const CliRun run = directory.run({"ical", "30", "--file", "Later.csv"});
+    EXPECT_EQ(run.status, kExitDone) << run.err;
+    EXPECT_EQ(run.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0U);
+    EXPECT_NE(run.out.find("UID:tindlow-%5Bsoon%5D\r\nDTSTAMP:20261209T083000Z\r\n"
+                           "DTSTART:20261211T120000\r\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("[far]"), std::string::npos);
+    EXPECT_EQ(run.err,
+              "tindlow: 1 event line(s) with no event from 09.12.2026 through 08.01.2027 left "
+              "out\n");
 }
 
 TEST(CommandLine, MissingDirectoryAndUnreadableInitializationFileEndWithTheirOwnStatus) {

@@ -1,4 +1,4 @@
-#include "cli/utf8_text.h"
+#include "model/utf8_text.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 
 namespace tindlow {
 
-// UTF-8 for the command line: arguments come in as UTF-8 and the output goes out as UTF-8,
-// whatever the width of wchar_t (UTF-32 on Linux, UTF-16 on Windows).
+// UTF-8 for the command line and the calendar export: arguments come in as UTF-8 and the output
+// goes out as UTF-8, whatever the width of wchar_t (UTF-32 on Linux, UTF-16 on Windows).
 
 // Bytes that are no UTF-8 become U+FFFD, so a wrong argument is shown, not dropped.
 std::wstring wideFromUtf8(std::string_view bytes);
