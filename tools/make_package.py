@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Packs the Windows download (see scripts/package):
+"""Packs the Windows downloads (see scripts/package): the zip of a ready program directory and
+the setup made with NSIS from tools/setup/tindlow-setup.nsi. Prints the path of each.
 
     python3 tools/make_package.py WIN_BUILD_DIR OUT_DIR
 
-The version is the one in the window title. The zip is made from the examples as they are in the
-checkout, with fixed file times, so the same sources give the same zip."""
+The version is the one of src/model/version.h, as in the window title. The zip is made from the
+examples as they are in the checkout, with fixed file times, so the same sources give the same
+zip."""
 
 import re
 import subprocess
@@ -38,7 +40,8 @@ First steps
 
 Start at log-on
   Press Windows+R, type shell:startup, and put a shortcut to Tindlow.exe there; in the shortcut's
-  properties, set "Start in" to this folder.
+  properties, set "Start in" to this folder. (Tindlow-{version}-setup.exe, the other download,
+  installs Tindlow with a Start menu entry and this log-on entry for you.)
 
 Command line
   tindlow-cli.exe --help lists the commands: preview, lookback, simulate, next, last, report and
@@ -47,8 +50,8 @@ Command line
 
 
 def version():
-    text = (ROOT / "src/app/window_presentation.h").read_text(encoding="utf-8")
-    return re.search(r'kWindowTitleBase = L"Tindlow v([0-9.]+)', text).group(1)
+    text = (ROOT / "src/model/version.h").read_text(encoding="utf-8")
+    return re.search(r'#define TINDLOW_VERSION_TEXT "([0-9.]+)"', text).group(1)
 
 
 def imported_dlls(exe):
@@ -93,6 +96,15 @@ def main(argv):
         text = READ_ME.format(version=ver, underline="=" * len(f"Tindlow {ver} for Windows"))
         add(archive, "ReadMe.txt", text.replace("\n", "\r\n").encode("cp1252"))
     print(target)
+    setup = out / f"Tindlow-{ver}-setup.exe"
+    made = subprocess.run(["makensis", "-V2", "-WX", f"-DVERSION={ver}", f"-DBUILD_DIR={build}",
+                           f"-DSOURCE_DIR={ROOT}", f"-DOUT_FILE={setup.resolve()}",
+                           str(ROOT / "tools/setup/tindlow-setup.nsi")],
+                          capture_output=True, text=True, check=False)
+    if made.returncode != 0:
+        print(f"makensis failed:\n{made.stdout}{made.stderr}", file=sys.stderr)
+        return 1
+    print(setup)
     return 0
 
 

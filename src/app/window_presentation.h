@@ -7,12 +7,14 @@
 #include "app/feedback.h"
 #include "app/language.h"
 #include "input/initialization_file.h"
+#include "model/version.h"
 #include "platform/view.h"
 #include "ui/button_table.h"
 
 namespace tindlow {
 
-inline constexpr const wchar_t* kWindowTitleBase = L"Tindlow v1.40 (a)";
+inline constexpr const wchar_t* kWindowTitleBase =
+    L"Tindlow v" TINDLOW_WIDE(TINDLOW_VERSION_TEXT) L" (a)";
 
 // What the program last did to the window (not what the platform reports); the numbers are the
 // show commands they stand for.

@@ -18,8 +18,9 @@ class PackageTest(unittest.TestCase):
             env = dict(os.environ, TINDLOW_WIN_BUILD_DIR=str(exe_path().parent))
             made = subprocess.run([str(ROOT / "scripts/package"), "--no-build", "--out",
                                    str(work / "dist")], env=env, check=True,
-                                  capture_output=True, text=True).stdout.strip()
-            archive = Path(made)
+                                  capture_output=True, text=True).stdout.split()
+            archive = Path(made[0])
+            self.assertRegex(Path(made[1]).name, r"^Tindlow-\d+\.\d+-setup\.exe$")
             self.assertRegex(archive.name, r"^Tindlow-\d+\.\d+-win64\.zip$")
             with zipfile.ZipFile(archive) as z:
                 names = z.namelist()

@@ -20,12 +20,17 @@
 // the window is hidden or the time is up. It prints "samples N unpainted U": of N looks at the
 // list while the window was shown, U found a part of it that the program had not drawn yet.
 //
+// shortcut <path.lnk> prints a shell link's target and its working directory, one per line, as
+// the shell reads them. version <path.exe> prints the product name, the product version and the
+// file description of a program's version resource, one per line.
+//
 // Messages that may reach a handler which opens a modal box are posted, never sent: a plain
 // SendMessageW would block until the box is closed. Everything else is sent with a timeout.
 
 #include <windows.h>
 // commctrl.h needs the types of windows.h.
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -557,6 +562,55 @@ bool waitFor(int timeoutMs, Predicate ready) {
     }
 }
 
+// --- Files the shell reads ---
+
+void printShortcut(const std::wstring& path) {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+        throw Failure{L"COM did not start"};
+    }
+    IShellLinkW* link = nullptr;
+    IPersistFile* file = nullptr;
+    wchar_t target[MAX_PATH] = {};
+    wchar_t directory[MAX_PATH] = {};
+    bool read = SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                           IID_IShellLinkW, reinterpret_cast<void**>(&link)));
+    read =
+        read && SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
+    read = read && SUCCEEDED(file->Load(path.c_str(), STGM_READ));
+    read = read && SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0));
+    read = read && SUCCEEDED(link->GetWorkingDirectory(directory, MAX_PATH));
+    if (file != nullptr) {
+        file->Release();
+    }
+    if (link != nullptr) {
+        link->Release();
+    }
+    CoUninitialize();
+    if (!read) {
+        throw Failure{L"cannot read the shortcut " + path};
+    }
+    printLine(target);
+    printLine(directory);
+}
+
+void printVersion(const std::wstring& path) {
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &handle);
+    std::vector<BYTE> data(size);
+    if (size == 0 || !GetFileVersionInfoW(path.c_str(), 0, size, data.data())) {
+        throw Failure{L"no version resource in " + path};
+    }
+    for (const wchar_t* name : {L"ProductName", L"ProductVersion", L"FileDescription"}) {
+        void* value = nullptr;
+        UINT length = 0;
+        const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+        if (!VerQueryValueW(data.data(), key.c_str(), &value, &length) || length == 0) {
+            throw Failure{std::wstring(L"no ") + name + L" in " + path};
+        }
+        printLine(static_cast<const wchar_t*>(value));
+    }
+}
+
 // --- Commands ---
 
 using Args = std::vector<std::wstring>;
@@ -595,6 +649,17 @@ int run(const Options& options, const std::wstring& command, const Args& args) {
         for (const auto& window : mainWindows(wanted, false)) {
             printLine(window.title);
         }
+        return 0;
+    }
+
+    if (command == L"shortcut") {
+        need(args, 1, L"shortcut <path.lnk>");
+        printShortcut(args[0]);
+        return 0;
+    }
+    if (command == L"version") {
+        need(args, 1, L"version <path.exe>");
+        printVersion(args[0]);
         return 0;
     }
 
