@@ -260,7 +260,7 @@ class Tour:
         for rel in ["_IniFile/IniFile.csv"] + EVENT_FILES:
             self.test.assertIn(t.reading + s.windows_path(rel) + ":", lines)
         self.test.assertIn(t.line + "01: " + HEADER.decode().rstrip(), lines)
-        self.test.assertIn(t.line + "03: Mother;;22.06.1957;;;;;"
+        self.test.assertIn(t.line + "03: ;Mother;22.06.1957;;;;;"
                            "[01.03.2018-09:00:00-100000001-200000001];3", lines)
         self.test.assertFalse([line for line in lines if t.error_report in line])
 
@@ -295,7 +295,7 @@ class Tour:
         s.click(ids.FUTURE_EVENTS)
         lines = self.new_lines(until="Jörg")
         self.test.assertEqual(lines[0], t.future)
-        self.test.assertIn(f"{t.event}: Jörg [{t.input_date}14.12.1984] [{t.trigger_date}"
+        self.test.assertIn(f"{t.event}: Birthday of Jörg [{t.input_date}14.12.1984] [{t.trigger_date}"
                            f"14.12.2026 09:00:00]", "".join(lines))
         self.test.assertIn("Jörg", self.wait_export(t.preview))
         self.new_lines()  # the rest of the preview
@@ -440,7 +440,7 @@ class Tour:
         self.command(MenuCommand.SimulateDate)
         lines = self.new_lines(2)
         self.test.assertEqual(lines[0], t.simulation + "14.12.2026\n")
-        self.test.assertIn(f"01) {t.event}: Jörg", lines[1])
+        self.test.assertIn(f"01) {t.event}: Birthday of Jörg", lines[1])
         self.test.assertIn("Jörg", self.wait_export(t.simulated))
         self.new_lines()  # the other events of the day
         s.driver("settext", ids.DAYS_FIELD, "11")
