@@ -201,6 +201,7 @@ int ical(const CliRequest& request, CliSystem& system, ProgramDirectory& directo
     wanted.days = request.days.value_or(wanted.days);
     wanted.alarms = request.alarms;
     wanted.fileFilter = *filter;
+    wanted.written = system.clock.universalTime();
     const IcalCounts counts =
         writeIcal(directory.complete, now, wanted, *directory.texts, system.out);
     if (counts.leftOut > 0) {

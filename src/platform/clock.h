@@ -18,6 +18,8 @@ class Clock {
   public:
     virtual ~Clock() = default;
     virtual LocalTime localTime() const = 0;
+    // The same moment in Coordinated Universal Time.
+    virtual LocalTime universalTime() const = 0;
     // Milliseconds since system start.
     virtual std::uint64_t tickCount() const = 0;
 };

@@ -93,7 +93,7 @@ IcalCounts writeIcal(const Dictionary& complete, const LocalTime& now, const Ica
     const std::int64_t secondsOfDay = scanSecondsOfDay(now);
     const std::int64_t today = dayNumberOf(now.day, now.month, now.year);
     const std::int64_t last = today + std::max(request.days, 0);
-    const std::string stamp = icalDateTimeOf(nowStamp(now, L" ", L":")) + "Z";
+    const std::string stamp = icalDateTimeOf(nowStamp(request.written, L" ", L":")) + "Z";
 
     writer.line("BEGIN:VCALENDAR");
     writer.property("VERSION", "2.0");

@@ -18,6 +18,9 @@ struct IcalRequest {
     bool alarms = false;
     // Empty, or the path of the one event file whose entries are exported.
     std::wstring fileFilter;
+    // When the file is written, in universal time (the clock's, also when the occurrences are
+    // computed for another moment).
+    LocalTime written;
 };
 
 struct IcalCounts {

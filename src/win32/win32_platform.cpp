@@ -97,6 +97,13 @@ LocalTime RealClock::localTime() const {
                      st.wMinute, st.wSecond, st.wMilliseconds};
 }
 
+LocalTime RealClock::universalTime() const {
+    SYSTEMTIME st;
+    GetSystemTime(&st);
+    return LocalTime{st.wYear,   st.wMonth,  st.wDay,         st.wHour,
+                     st.wMinute, st.wSecond, st.wMilliseconds};
+}
+
 std::uint64_t RealClock::tickCount() const {
     return GetTickCount64();
 }

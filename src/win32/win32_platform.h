@@ -8,6 +8,7 @@ namespace tindlow::win32 {
 class RealClock : public Clock {
   public:
     LocalTime localTime() const override;
+    LocalTime universalTime() const override;
     std::uint64_t tickCount() const override;
 };
 

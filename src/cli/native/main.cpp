@@ -15,24 +15,28 @@ namespace {
 
 class SystemClock : public tindlow::Clock {
   public:
-    tindlow::LocalTime localTime() const override {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        tm local{};
-        localtime_r(&now.tv_sec, &local);
-        return {local.tm_year + 1900,
-                local.tm_mon + 1,
-                local.tm_mday,
-                local.tm_hour,
-                local.tm_min,
-                local.tm_sec,
-                static_cast<int>(now.tv_nsec / 1000000)};
-    }
+    tindlow::LocalTime localTime() const override { return now(localtime_r); }
+    tindlow::LocalTime universalTime() const override { return now(gmtime_r); }
     std::uint64_t tickCount() const override {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         return static_cast<std::uint64_t>(now.tv_sec) * 1000u +
                static_cast<std::uint64_t>(now.tv_nsec / 1000000);
+    }
+
+  private:
+    static tindlow::LocalTime now(tm* (*broken)(const time_t*, tm*)) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        tm parts{};
+        broken(&now.tv_sec, &parts);
+        return {parts.tm_year + 1900,
+                parts.tm_mon + 1,
+                parts.tm_mday,
+                parts.tm_hour,
+                parts.tm_min,
+                parts.tm_sec,
+                static_cast<int>(now.tv_nsec / 1000000)};
     }
 };
 

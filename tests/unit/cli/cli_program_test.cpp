@@ -370,15 +370,17 @@ TEST(CommandLine, FileOptionNamesOneEventFile) {
 
 TEST(CommandLine, CalendarExportSaysWhatItLeftOut) {
     ExampleDirectory directory;
+    directory.clock.setUtcOffsetMinutes(60);  // the stamp of writing is in universal time
     directory.files.addFile(
         L"C:\\P\\_SingleEvents\\Later.csv",
         "What;Text;Date;Time;Pretrigger [min];Repeat;Interval;Reminder key;Row\r\n"
         "Far;;01.01.2030;0,5;0;0;;[far];2\r\n"
         "Soon;;11.12.2026;0,5;0;0;;[soon];3\r\n");
-    const CliRun run = directory.run({"ical", "30", "--file", "Later.csv"});
+    const CliRun run =
+        directory.run({"--now", "09.12.2026 10:00:00", "ical", "30", "--file", "Later.csv"});
     EXPECT_EQ(run.status, kExitDone) << run.err;
     EXPECT_EQ(run.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0U);
-    EXPECT_NE(run.out.find("UID:tindlow-%5Bsoon%5D\r\nDTSTAMP:20261209T083000Z\r\n"
+    EXPECT_NE(run.out.find("UID:tindlow-%5Bsoon%5D\r\nDTSTAMP:20261209T073000Z\r\n"
                            "DTSTART:20261211T120000\r\n"),
               std::string::npos)
         << run.out;

@@ -1,7 +1,8 @@
 #pragma once
 // A clock that a test sets and moves. Moving it carries seconds into minutes, hours, days,
 // months and years on the program's own calendar (every fourth year a leap year), and the tick
-// count moves along with it.
+// count moves along with it. Its universal time is the local time less the offset a test sets
+// (none unless set).
 
 #include <cstdint>
 
@@ -16,6 +17,9 @@ class FakeClock : public Clock {
     explicit FakeClock(const LocalTime& now) : now_(now) {}
 
     LocalTime localTime() const override { return now_; }
+    LocalTime universalTime() const override {
+        return shifted(now_, -std::int64_t{utcOffsetMinutes_} * 60000);
+    }
     std::uint64_t tickCount() const override { return ticks_; }
 
     void set(const LocalTime& now) { now_ = now; }
@@ -31,6 +35,8 @@ class FakeClock : public Clock {
         now_.milliseconds = milliseconds;
     }
     void setTickCount(std::uint64_t ticks) { ticks_ = ticks; }
+    // How far the local time is ahead of universal time: 60 for Central European Time.
+    void setUtcOffsetMinutes(int minutes) { utcOffsetMinutes_ = minutes; }
 
     void advanceSeconds(std::int64_t seconds) { advanceMilliseconds(seconds * 1000); }
 
@@ -39,22 +45,26 @@ class FakeClock : public Clock {
         if (milliseconds > 0) {
             ticks_ += static_cast<std::uint64_t>(milliseconds);
         }
-        const std::int64_t total = static_cast<std::int64_t>(todayDayNumber(now_)) * 86400000 +
-                                   now_.hour * 3600000LL + now_.minute * 60000LL +
-                                   now_.second * 1000LL + now_.milliseconds + milliseconds;
-        const std::int64_t day = floorDiv(total, 86400000);
-        const std::int64_t inDay = total - day * 86400000;
-        const DayMonthYear date = dateOfDayNumber(static_cast<std::int32_t>(day));
-        now_.year = date.year;
-        now_.month = date.month;
-        now_.day = date.day;
-        now_.hour = static_cast<int>(inDay / 3600000);
-        now_.minute = static_cast<int>(inDay / 60000 % 60);
-        now_.second = static_cast<int>(inDay / 1000 % 60);
-        now_.milliseconds = static_cast<int>(inDay % 1000);
+        now_ = shifted(now_, milliseconds);
     }
 
   private:
+    static LocalTime shifted(const LocalTime& time, std::int64_t milliseconds) {
+        const std::int64_t total = static_cast<std::int64_t>(todayDayNumber(time)) * 86400000 +
+                                   time.hour * 3600000LL + time.minute * 60000LL +
+                                   time.second * 1000LL + time.milliseconds + milliseconds;
+        const std::int64_t day = floorDiv(total, 86400000);
+        const std::int64_t inDay = total - day * 86400000;
+        const DayMonthYear date = dateOfDayNumber(static_cast<std::int32_t>(day));
+        return LocalTime{date.year,
+                         date.month,
+                         date.day,
+                         static_cast<int>(inDay / 3600000),
+                         static_cast<int>(inDay / 60000 % 60),
+                         static_cast<int>(inDay / 1000 % 60),
+                         static_cast<int>(inDay % 1000)};
+    }
+
     static std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
         const std::int64_t q = a / b;
         return (a % b != 0 && a < 0) ? q - 1 : q;
@@ -62,6 +72,7 @@ class FakeClock : public Clock {
 
     LocalTime now_{2024, 1, 31, 13, 45, 7, 0};
     std::uint64_t ticks_ = 1000000;
+    int utcOffsetMinutes_ = 0;
 };
 
 }  // namespace tindlow
