@@ -39,6 +39,13 @@ class SetupTest(unittest.TestCase):
         self.assertEqual(len(users), 1, users)
         return users[0]
 
+    def startup_folder(self, s):
+        """The user's Startup folder (Wine spells it StartUp, Windows Startup)."""
+        programs = self.user_dir(s) / "AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+        found = [p for p in programs.iterdir() if p.name.lower() == "startup"]
+        self.assertEqual(len(found), 1, list(programs.iterdir()))
+        return found[0]
+
     def drive_c_path(self, s, path):
         """The Windows spelling of a path inside the prefix's drive C."""
         return "C:\\" + str(path.relative_to(s.prefix / "drive_c")).replace("/", "\\")
@@ -75,7 +82,7 @@ class SetupTest(unittest.TestCase):
             user = self.user_dir(s)
             programs = user / "AppData/Local/Programs/Tindlow"
             menu = user / "AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
-            start_link, logon_link = menu / "Tindlow.lnk", menu / "Startup/Tindlow.lnk"
+            start_link, logon_link = menu / "Tindlow.lnk", self.startup_folder(s) / "Tindlow.lnk"
             program_dir = s.program_dir
 
             # First install: the programs, both links, the examples, the Apps entry.
@@ -154,6 +161,30 @@ class SetupTest(unittest.TestCase):
             self.assertIsNone(self.registry(s, SETTINGS_KEY))
             self.assertEqual(s.snapshot(), kept)
             self.assertIn("_Settings/Settings.txt", kept)
+
+    def test_pages_in_german_install_and_start_tindlow_in_the_chosen_directory(self):
+        with Session(self, program_name="Erinnerungen") as s:
+            env = s.env()
+            env["WINEDLLOVERRIDES"] = "mscoree,mshtml,winemenubuilder.exe="
+            env["LANG"] = env["LC_ALL"] = "de_DE.UTF-8"  # the setup speaks the user's language
+            log = s._log("setup.log")
+            setup = subprocess.Popen([s.wine, str(self.setup_exe),
+                                      f"/PROGRAMDIR={windows_path(s.program_dir)}"],
+                                     env=env, stdin=subprocess.DEVNULL, stdout=log,
+                                     stderr=subprocess.STDOUT)
+            title = "Installation von Tindlow 1.40"
+            s.lines("wait-window", title, 30000)
+            for page in ("components", "program-directory", "finish"):
+                time.sleep(1)
+                s.screenshot(f"setup-{page}")
+                s.driver("click", 1, title=title)  # Weiter, Installieren, Fertigstellen
+            # The finish page's "Tindlow jetzt starten" is ticked: Tindlow starts in the
+            # program directory.
+            self.assertEqual(s.wait_window(), "Tindlow v1.40 (a) Instance 1")
+            setup.wait(timeout=30)
+            self.assertTrue(s.path("_Settings/Settings.txt").is_file())
+            self.assertTrue(s.path("_PeriodicEvents/Birthdays.csv").is_file())
+            self.assertTrue((self.startup_folder(s) / "Tindlow.lnk").is_file())
 
 
 if __name__ == "__main__":
