@@ -428,6 +428,10 @@ std::string cliHelpText(const std::string& topic) {
     return "Usage: tindlow " + usageOf(*row) + "\n\n" + std::string(row->help);
 }
 
+bool writesExactBytes(const CliRequest& request) {
+    return request.command == CliCommand::Ical;
+}
+
 int refuseArguments(const std::string& error, std::ostream& err) {
     err << "tindlow: " << error << "\nTry 'tindlow --help'.\n";
     return kExitWrongArguments;

@@ -36,4 +36,9 @@ int refuseArguments(const std::string& error, std::ostream& err);
 // Runs one request; answers the exit status. Results go to `out` as UTF-8, errors to `err`.
 int runCli(const CliRequest& request, CliSystem& system);
 
+// Whether the request's output is a file format with line ends of its own (the calendar
+// export's CR LF), to be written byte for byte: an output that turns every line feed into
+// CR LF (a Windows program's standard output in text mode) would double its CRs.
+bool writesExactBytes(const CliRequest& request);
+
 }  // namespace tindlow

@@ -106,6 +106,17 @@ class CommandLine(unittest.TestCase):
                     self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
                     text = result.stdout.decode("utf-8").replace("\r\n", "\n")
                     self.assertEqual(text, export_text(f"de-{golden}", self.program_dir))
+            # The calendar export keeps its CR LF line ends on Windows too: the same bytes as
+            # the native program's, but for the time of writing.
+            def calendar(command):
+                lines = subprocess.run(command + ["--now", NOW, "ical", "--alarms"], env=env,
+                                       cwd=self.program_dir, capture_output=True, check=True,
+                                       timeout=120, stdin=subprocess.DEVNULL).stdout
+                return [line for line in lines.split(b"\r\n")
+                        if not line.startswith(b"DTSTAMP:")]
+            windows = calendar([wine, str(exe)])
+            self.assertNotIn(b"\r", b"".join(windows))
+            self.assertEqual(windows, calendar([str(native_cli())]))
             self.assertEqual(snapshot(self.program_dir), before)
         finally:
             subprocess.run([tindlow_e2e.wineserver_binary(), "-k"], env=env,

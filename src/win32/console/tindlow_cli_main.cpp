@@ -2,6 +2,10 @@
 // Tindlow.exe and tindlow.exe, so this one is tindlow-cli.exe.
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -23,6 +27,9 @@ int wmain(int argc, wchar_t** argv) {
     const tindlow::CliParse parse = tindlow::parseCliArguments(arguments);
     if (!parse.request) {
         return tindlow::refuseArguments(parse.error, std::cerr);
+    }
+    if (tindlow::writesExactBytes(*parse.request)) {
+        _setmode(_fileno(stdout), _O_BINARY);
     }
     const std::wstring& directory = parse.request->directory;
     if (!directory.empty() && SetCurrentDirectoryW(directory.c_str()) == 0) {

@@ -390,6 +390,14 @@ TEST(CommandLine, CalendarExportSaysWhatItLeftOut) {
               "out\n");
 }
 
+TEST(CommandLine, OnlyTheCalendarExportIsWrittenByteForByte) {
+    for (const CliCommandRow& row : cliCommands()) {
+        CliRequest request;
+        request.command = row.command;
+        EXPECT_EQ(writesExactBytes(request), row.name == "ical") << row.name;
+    }
+}
+
 TEST(CommandLine, MissingDirectoryAndUnreadableInitializationFileEndWithTheirOwnStatus) {
     CliHarness missing(L"C:\\Nowhere");
     missing.files.removeTree(L"C:\\Nowhere");
