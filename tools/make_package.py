@@ -44,8 +44,10 @@ Start at log-on
   installs Tindlow with a Start menu entry and this log-on entry for you.)
 
 Command line
-  tindlow-cli.exe --help lists the commands: preview, lookback, simulate, next, last, report and
-  check. "tindlow-cli.exe check" lists every problem in the event files before you rely on them.
+  tindlow-cli.exe --help lists the commands: preview, lookback, simulate, next, last, report,
+  check and ical. "tindlow-cli.exe check" lists every problem in the event files before you rely
+  on them; "tindlow-cli.exe ical > Tindlow.ics" (in the Command Prompt) writes your events as a
+  calendar file for your phone or mail program (manual, section 16).
 """
 
 
