@@ -205,12 +205,9 @@ int ical(const CliRequest& request, CliSystem& system, ProgramDirectory& directo
     const IcalCounts counts =
         writeIcal(directory.complete, now, wanted, *directory.texts, system.out);
     if (counts.leftOut > 0) {
-        const DayMonthYear today = dateOf(now);
-        const DayMonthYear last =
-            dateOfDayNumber(dayNumberOf(today.day, today.month, today.year) + wanted.days);
         system.err << "tindlow: " << counts.leftOut << " event line(s) with no event from "
-                   << utf8FromWide(formatDate(today)) << " through "
-                   << utf8FromWide(formatDate(last)) << " left out\n";
+                   << utf8FromWide(formatDate(dateOf(now))) << " through "
+                   << utf8FromWide(formatDate(counts.lastDay)) << " left out\n";
     }
     return finished(system);
 }

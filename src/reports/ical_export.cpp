@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/lenient_number.h"
 #include "model/text_forms.h"
 #include "model/utf8_text.h"
 #include "model/version.h"
@@ -17,33 +18,13 @@ namespace tindlow {
 
 namespace {
 
-// The most alarms of one event: one per pre-event slot the reminders have room for, and one at
-// the event time.
-constexpr std::int32_t kMostSlotAlarms = kMaxPreEventSlots;
-
+// One occurrence as it is written.
 struct Instance {
-    std::int64_t day = 0;
+    CivilDate date;
     std::string dateTime;  // YYYYMMDDThhmmss
     std::string summary;
     std::string description;
 };
-
-std::string utf8Of(const std::wstring& text) {
-    return utf8FromWide(text);
-}
-
-std::wstring trimmed(const std::wstring& text) {
-    const std::size_t first = text.find_first_not_of(L' ');
-    if (first == std::wstring::npos) {
-        return std::wstring();
-    }
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
-CivilDate civilDateOf(const std::string& dateTime) {
-    return CivilDate{std::stoi(dateTime.substr(0, 4)), std::stoi(dateTime.substr(4, 2)),
-                     std::stoi(dateTime.substr(6, 2))};
-}
 
 class IcalWriter {
   public:
@@ -75,7 +56,7 @@ void writeAlarms(IcalWriter& writer, const ReminderEntry& entry, const std::stri
     // The pre-event reminders fall due at the starts of the repeat equal slices of the period
     // before the event.
     if (entry.preTrigger > 0.0 && entry.repeat > 0) {
-        const std::int32_t slots = std::min(entry.repeat, kMostSlotAlarms);
+        const std::int32_t slots = std::min(entry.repeat, kMaxPreEventSlots);
         const double slice = entry.preTrigger / static_cast<double>(entry.repeat);
         for (std::int32_t slot = 0; slot < slots; ++slot) {
             alarm(triggerBefore(entry.preTrigger - slot * slice));
@@ -84,15 +65,56 @@ void writeAlarms(IcalWriter& writer, const ReminderEntry& entry, const std::stri
     alarm("PT0S");
 }
 
+// The entry's occurrences from its current one (when that lies before today) through the last
+// day, with their texts as the reminders fill them.
+std::vector<Instance> instancesOf(const ReminderEntry& entry, const EventRule& rule,
+                                  const LocalTime& now, std::int64_t last,
+                                  const TextTables& texts) {
+    const std::int64_t secondsOfDay = scanSecondsOfDay(now);
+    std::int64_t first = dayNumberOf(now.day, now.month, now.year);
+    const ProgramSeconds current = eventTimeOf(rule, dateOf(now));
+    if (current < kNeverSec && current > 0.0) {
+        first = std::min(first, static_cast<std::int64_t>(current / 86400.0));
+    }
+    first = std::max(first, firstDayWithCursor(secondsOfDay));
+    std::vector<Instance> instances;
+    for (std::int64_t day = first; day <= last;) {
+        const std::optional<Occurrence> found =
+            firstOccurrence(rule, ScanRange{day, last, secondsOfDay});
+        if (!found) {
+            break;
+        }
+        const ReminderTextContext context{texts, now, true,
+                                          dateOfSeconds(static_cast<double>(found->day) * 86400.0 +
+                                                        static_cast<double>(secondsOfDay))};
+        Instance instance;
+        instance.dateTime = icalDateTimeOf(formatDateTime(found->eventTimeSec));
+        if (instance.dateTime.empty()) {
+            break;  // beyond the year 9999, which an iCalendar date cannot hold
+        }
+        const DayMonthYear date = dateOfSeconds(found->eventTimeSec);
+        instance.date = CivilDate{date.year, date.month, date.day};
+        instance.summary = utf8FromWide(
+            trimmed(withPlaceholdersFilled(entry.sWhat() + entry.sText(), entry, context)));
+        const std::wstring text = trimmed(withPlaceholdersFilled(entry.sText(), entry, context));
+        instance.description = utf8FromWide((text.empty() ? std::wstring() : text + L"\n") +
+                                            texts.messages[msg::kFileLabel] + entry.sFile() +
+                                            L"\n" + texts.messages[msg::kLineLabel] +
+                                            entry.sRowNumber() + L"\n" + L"Key: " + entry.sKey());
+        instances.push_back(std::move(instance));
+        day = found->day + 1;
+    }
+    return instances;
+}
+
 }  // namespace
 
 IcalCounts writeIcal(const Dictionary& complete, const LocalTime& now, const IcalRequest& request,
                      const TextTables& texts, std::ostream& out) {
     IcalCounts counts;
     IcalWriter writer(out);
-    const std::int64_t secondsOfDay = scanSecondsOfDay(now);
-    const std::int64_t today = dayNumberOf(now.day, now.month, now.year);
-    const std::int64_t last = today + std::max(request.days, 0);
+    const std::int64_t last = dayNumberOf(now.day, now.month, now.year) + std::max(request.days, 0);
+    counts.lastDay = dateOfDayNumber(static_cast<std::int32_t>(last));
     const std::string stamp = icalDateTimeOf(nowStamp(request.written, L" ", L":")) + "Z";
 
     writer.line("BEGIN:VCALENDAR");
@@ -104,41 +126,7 @@ IcalCounts writeIcal(const Dictionary& complete, const LocalTime& now, const Ica
             continue;
         }
         const EventRule rule = eventRuleOf(entry);
-        // From the current occurrence when it lies before today.
-        std::int64_t first = today;
-        const ProgramSeconds current = eventTimeOf(rule, dateOf(now));
-        if (current < kNeverSec && current > 0.0) {
-            first = std::min(first, static_cast<std::int64_t>(current / 86400.0));
-        }
-        first = std::max(first, firstDayWithCursor(secondsOfDay));
-        std::vector<Instance> instances;
-        for (std::int64_t day = first; day <= last;) {
-            const std::optional<Occurrence> found =
-                firstOccurrence(rule, ScanRange{day, last, secondsOfDay});
-            if (!found) {
-                break;
-            }
-            const ReminderTextContext context{
-                texts, now, true,
-                dateOfSeconds(static_cast<double>(found->day) * 86400.0 +
-                              static_cast<double>(secondsOfDay))};
-            Instance instance;
-            instance.day = found->day;
-            instance.dateTime = icalDateTimeOf(formatDateTime(found->eventTimeSec));
-            if (instance.dateTime.empty()) {
-                break;  // beyond the year 9999, which an iCalendar date cannot hold
-            }
-            instance.summary = utf8Of(
-                trimmed(withPlaceholdersFilled(entry.sWhat() + entry.sText(), entry, context)));
-            const std::wstring text =
-                trimmed(withPlaceholdersFilled(entry.sText(), entry, context));
-            instance.description = utf8Of((text.empty() ? std::wstring() : text + L"\n") +
-                                          texts.messages[msg::kFileLabel] + entry.sFile() + L"\n" +
-                                          texts.messages[msg::kLineLabel] + entry.sRowNumber() +
-                                          L"\n" + L"Key: " + entry.sKey());
-            instances.push_back(std::move(instance));
-            day = found->day + 1;
-        }
+        const std::vector<Instance> instances = instancesOf(entry, rule, now, last, texts);
         if (instances.empty()) {
             ++counts.leftOut;
             continue;
@@ -157,11 +145,11 @@ IcalCounts writeIcal(const Dictionary& complete, const LocalTime& now, const Ica
         if (alike && instances.size() > 1) {
             std::vector<CivilDate> dates;
             for (const Instance& instance : instances) {
-                dates.push_back(civilDateOf(instance.dateTime));
+                dates.push_back(instance.date);
             }
             recurrence = matchingRecurrenceRule(rule.kind, rule.interval, rule.dayPointer, dates);
         }
-        const std::string uid = icalUidOfKey(utf8Of(entry.sKey()));
+        const std::string uid = icalUidOfKey(utf8FromWide(entry.sKey()));
         const bool oneEvent = instances.size() == 1 || recurrence.has_value();
         if (recurrence) {
             ++counts.rules;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "model/calendar.h"
 #include "model/dictionary.h"
 #include "model/text_tables.h"
 #include "platform/clock.h"
@@ -28,6 +29,7 @@ struct IcalCounts {
     std::size_t events = 0;   // VEVENTs written
     std::size_t rules = 0;    // entries written as one recurring event
     std::size_t leftOut = 0;  // entries without an occurrence in the range
+    DayMonthYear lastDay;     // the range's last day
 };
 
 // Writes the entries of the complete dictionary as one iCalendar (RFC 5545) object: UTF-8, CR LF,
