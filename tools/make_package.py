@@ -79,6 +79,12 @@ def main(argv):
                   file=sys.stderr)
             return 1
     ver = version()
+    # The manifests cannot include the version header: they must say the same by hand.
+    for manifest in ("src/win32/tindlow.manifest", "src/win32/console/tindlow-cli.manifest"):
+        if f'version="{ver}.0.0"' not in (ROOT / manifest).read_text(encoding="utf-8"):
+            print(f"{manifest} does not carry version {ver}.0.0 of src/model/version.h",
+                  file=sys.stderr)
+            return 1
     top = f"Tindlow-{ver}"
     out.mkdir(parents=True, exist_ok=True)
     target = out / f"Tindlow-{ver}-win64.zip"
@@ -99,8 +105,10 @@ def main(argv):
         add(archive, "ReadMe.txt", text.replace("\n", "\r\n").encode("cp1252"))
     print(target)
     setup = out / f"Tindlow-{ver}-setup.exe"
-    made = subprocess.run(["makensis", "-V2", "-WX", f"-DVERSION={ver}", f"-DBUILD_DIR={build}",
-                           f"-DSOURCE_DIR={ROOT}", f"-DOUT_FILE={setup.resolve()}",
+    # makensis takes relative paths from the script's folder: every path goes in whole.
+    made = subprocess.run(["makensis", "-V2", "-WX", f"-DVERSION={ver}",
+                           f"-DBUILD_DIR={build.resolve()}", f"-DSOURCE_DIR={ROOT}",
+                           f"-DOUT_FILE={setup.resolve()}",
                            str(ROOT / "tools/setup/tindlow-setup.nsi")],
                           capture_output=True, text=True, check=False)
     if made.returncode != 0:
