@@ -1,5 +1,6 @@
-// Loading very large event files from the disk, as the window does: time, and the memory the
-// loading needs beyond what the process held before it.
+// Loading very large event files from the disk, as the window does (today's reminders built from
+// the entries read included): time, and the memory the loading needs beyond what the process held
+// before it.
 //
 // - 100 MB of event lines as a spreadsheet exports them (about a million lines, most of them
 //   stored as entries);
@@ -8,7 +9,7 @@
 //
 // Counters: `file_MB`; `peak_MB`, the growth of the resident memory of the process during the
 // loading (the peak is reset before it), the log list's lines included; `per_file_byte`, peak /
-// file size; `entries`.
+// file size; `entries`; `today`, the entries of today's reminders.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -113,17 +114,21 @@ void BM_LoadLargeFile(benchmark::State& state) {
     LogList& log = surroundings.log;
     EventInput& input = surroundings.input;
     Dictionary& complete = surroundings.complete;
-    Dictionary& today = surroundings.today;
     const std::wstring single = files.currentDirectory() + L"\\_SingleEvents\\";
     EventFileLists lists;
     NetworkPathState networkPathState = NetworkPathState::None;
     double peak = 0.0;
     std::size_t entries = 0;
+    std::size_t todays = 0;
     for (auto _ : state) {
         state.PauseTiming();
         complete.clear();
-        today.clear();
         log.clear();
+        // Built from the emptied dictionary, today's reminders of the last loading go as well.
+        if (surroundings.buildTodaysReminders() != 0) {
+            state.SkipWithError("today's reminders not emptied");
+            break;
+        }
         // What the last loading freed goes back to the system, so that this one's memory shows.
         malloc_trim(0);
         const double before = static_cast<double>(statusKilobytes("VmRSS:")) * 1024.0;
@@ -131,17 +136,23 @@ void BM_LoadLargeFile(benchmark::State& state) {
         state.ResumeTiming();
         {
             const LogBulk bulk(log);
-            loadEventFiles(input, single, L"", L"", networkPathState, lists, nullptr);
+            loadEventFiles(input, single, L"", L"", networkPathState, lists);
+        }
+        if (surroundings.buildTodaysReminders() != 0) {
+            state.SkipWithError("today's reminders not built");
+            break;
         }
         state.PauseTiming();
         peak = static_cast<double>(statusKilobytes("VmHWM:")) * 1024.0 - before;
         entries = complete.size();
+        todays = surroundings.todays.entries().size();
         state.ResumeTiming();
     }
     state.counters["file_MB"] = fileBytes / 1e6;
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["per_file_byte"] = peak / fileBytes;
     state.counters["entries"] = static_cast<double>(entries);
+    state.counters["today"] = static_cast<double>(todays);
 }
 
 BENCHMARK(BM_LoadLargeFile)

@@ -1,8 +1,9 @@
 // Loading large event files the way the window does: every line read is logged into the
-// numbered log list, which keeps it, inside one bulk. The reader must stay linear in the file
-// size, and a load of 100,000 lines must stay well below a fifth of a second. Besides the warm
-// loadings of a running program, BM_FirstLoadAndClearing measures what a start pays: a loading
-// into memory the process has not touched yet, and freeing it all again.
+// numbered log list, which keeps it, inside one bulk, and today's reminders are built from the
+// entries read. The reader must stay linear in the file size, and a load of 100,000 lines must
+// stay well below a fifth of a second. Besides the warm loadings of a running program,
+// BM_FirstLoadAndClearing measures what a start pays: a loading into memory the process has not
+// touched yet, and freeing it all again.
 
 #include <benchmark/benchmark.h>
 
@@ -151,7 +152,7 @@ std::string eventFile(int lines, KeyOrder order) {
 
 void BM_LoadEventFiles(benchmark::State& state) {
     const std::wstring single = L"C:\\P\\_SingleEvents\\";
-    const OneFileSystem files(
+    OneFileSystem files(
         single, L"Events.csv",
         eventFile(static_cast<int>(state.range(0)), static_cast<KeyOrder>(state.range(1))));
     ListlessView view;
@@ -159,7 +160,6 @@ void BM_LoadEventFiles(benchmark::State& state) {
     LogList& log = surroundings.log;
     EventInput& input = surroundings.input;
     Dictionary& complete = surroundings.complete;
-    Dictionary& today = surroundings.today;
     EventFileLists lists;
     NetworkPathState networkPathState = NetworkPathState::None;
     const bool reload = state.range(2) != 0;
@@ -171,30 +171,35 @@ void BM_LoadEventFiles(benchmark::State& state) {
     // figures are those of the loadings that follow, as in a running program.
     {
         const LogBulk bulk(log);
-        loadEventFiles(input, single, L"C:\\P\\_PeriodicEvents\\", L"", networkPathState, lists,
-                       nullptr);
+        loadEventFiles(input, single, L"C:\\P\\_PeriodicEvents\\", L"", networkPathState, lists);
+    }
+    if (surroundings.buildTodaysReminders() != 0) {
+        state.SkipWithError("today's reminders not built");
+        return;
     }
     log.clear();
     if (!reload) {
         complete.clear();
-        today.clear();
     }
     for (auto _ : state) {
         {
             const LogBulk bulk(log);
-            loadEventFiles(input, single, L"C:\\P\\_PeriodicEvents\\", L"", networkPathState, lists,
-                           nullptr);
+            loadEventFiles(input, single, L"C:\\P\\_PeriodicEvents\\", L"", networkPathState,
+                           lists);
+        }
+        if (surroundings.buildTodaysReminders() != 0) {
+            state.SkipWithError("today's reminders not built");
+            break;
         }
         entries = complete.size();
-        todays = today.size();
+        todays = surroundings.todays.entries().size();
         // The window's list keeps growing over a run; each load here starts from an empty one.
-        // A reload finds the dictionaries of the load before; the first load of a run finds
-        // them empty.
+        // A reload finds the complete dictionary of the load before; the first load of a run
+        // finds it empty.
         state.PauseTiming();
         log.clear();
         if (!reload) {
             complete.clear();
-            today.clear();
         }
         state.ResumeTiming();
     }
@@ -211,12 +216,13 @@ BENCHMARK(BM_LoadEventFiles)
                    {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
-// The first loading of a run and the clearing at its end: dictionaries and log list are made
-// and destroyed inside the timed region, and between two runs the freed memory goes back to the
-// operating system, so every loading touches fresh pages as a new process does.
+// The first loading of a run, with today's reminders built from it, and the clearing at its end:
+// dictionaries and log list are made and destroyed inside the timed region, and between two runs
+// the freed memory goes back to the operating system, so every loading touches fresh pages as a
+// new process does.
 void BM_FirstLoadAndClearing(benchmark::State& state) {
     const std::wstring single = L"C:\\P\\_SingleEvents\\";
-    const OneFileSystem files(
+    OneFileSystem files(
         single, L"Events.csv",
         eventFile(static_cast<int>(state.range(0)), static_cast<KeyOrder>(state.range(1))));
     std::size_t entries = 0;
@@ -229,7 +235,11 @@ void BM_FirstLoadAndClearing(benchmark::State& state) {
             {
                 const LogBulk bulk(surroundings->log);
                 loadEventFiles(surroundings->input, single, L"C:\\P\\_PeriodicEvents\\", L"",
-                               networkPathState, lists, nullptr);
+                               networkPathState, lists);
+            }
+            if (surroundings->buildTodaysReminders() != 0) {
+                state.SkipWithError("today's reminders not built");
+                break;
             }
             entries = surroundings->complete.size();
         }

@@ -213,7 +213,7 @@ double runAgainstLiteral(benchmark::State& state, double literal,
     return mean;
 }
 
-void encodeLiteralPreview(Dictionary& dictionary, std::int32_t days, bool lookBack) {
+void encodeLiteralPreview(const Dictionary& dictionary, std::int32_t days, bool lookBack) {
     const PreviewResult result =
         literal::eventPreview(dictionary, kNow, days, lookBack, L"", englishTables());
     EncodingSink sink;
@@ -224,20 +224,20 @@ void encodeLiteralPreview(Dictionary& dictionary, std::int32_t days, bool lookBa
 // The day scan as the program ran it before it walked occurrences: every day, every entry, the
 // event computed on a copy of the whole entry. Timed for the cases where it takes seconds, not
 // minutes.
-void encodeCopyingPreview(Dictionary& dictionary, std::int32_t days, bool lookBack) {
+void encodeCopyingPreview(const Dictionary& dictionary, std::int32_t days, bool lookBack) {
     const SecondsOfDay time = secondsOfDay(kNow);
     double dayCursor = momentOf(todayDayNumber(kNow), time);
     std::vector<std::wstring> found;
     for (std::int32_t i = 0; i <= days && (!lookBack || dayCursor >= 0.0); ++i) {
         const DayMonthYear cursorDate = dateOfSeconds(dayCursor);
         const double dayStart = dayCursor - time;
-        const ReminderTextContext context{englishTables(), kNow, true, cursorDate};
-        for (ReminderEntry& entry : dictionary) {
+        ReminderTextContext context{englishTables(), kNow, true, cursorDate};
+        for (const ReminderEntry& entry : dictionary) {
             ReminderEntry copy = entry;
             computeEvent(copy, cursorDate);
             const double t = copy.nextEventTimeSec;
             if (t < kNeverSec && t >= dayStart && t < dayStart + kSecondsPerDay) {
-                entry.triggerEventTimeSec = t;
+                context.eventTimeSec = t;
                 found.push_back(reminderLine(entry, context));
             }
         }
@@ -255,7 +255,7 @@ void BM_Preview(benchmark::State& state) {
     const auto days = static_cast<std::int32_t>(state.range(0));
     const auto entries = static_cast<int>(state.range(1));
     const bool lookBack = state.range(2) != 0;
-    Dictionary dictionary = dictionaryOf(entries);
+    const Dictionary& dictionary = dictionaryOf(entries);
     const double literal =
         literalSeconds("preview " + std::to_string(days) + " " + std::to_string(entries) + " " +
                            std::to_string(lookBack),
@@ -297,11 +297,11 @@ ScanDay startOf(const LocalTime& now) {
 // 500th entry, times 500.
 void BM_NextEventOfEveryEntry(benchmark::State& state) {
     const auto entries = static_cast<int>(state.range(0));
-    Dictionary dictionary = dictionaryOf(entries);
+    const Dictionary& dictionary = dictionaryOf(entries);
     constexpr int kSampleStep = 500;
     const double literal = kSampleStep * literalSeconds("next " + std::to_string(entries), [&] {
                                int i = 0;
-                               for (ReminderEntry& entry : dictionary) {
+                               for (const ReminderEntry& entry : dictionary) {
                                    if (i++ % kSampleStep == 0) {
                                        benchmark::DoNotOptimize(literal::walkForEventDay(
                                            entry, startOf(kNow), false, kEventSearchDays));
@@ -310,7 +310,7 @@ void BM_NextEventOfEveryEntry(benchmark::State& state) {
                            });
     runAgainstLiteral(state, literal, [&] {
         std::size_t found = 0;
-        for (ReminderEntry& entry : dictionary) {
+        for (const ReminderEntry& entry : dictionary) {
             found += findEventDay(entry, startOf(kNow), false) ? 1u : 0u;
         }
         benchmark::DoNotOptimize(found);
@@ -321,7 +321,7 @@ BENCHMARK(BM_NextEventOfEveryEntry)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_DateSimulation(benchmark::State& state) {
     const auto entries = static_cast<int>(state.range(0));
-    Dictionary dictionary = dictionaryOf(entries);
+    const Dictionary& dictionary = dictionaryOf(entries);
     const double literal = literalSeconds("date " + std::to_string(entries), [&] {
         std::vector<std::wstring> lines;
         const double secondsOfDay = 8 * 3600.0 + 30 * 60.0;
@@ -357,11 +357,10 @@ void BM_WorstKeySearch(benchmark::State& state) {
     entry.interval = 1;
     const bool backwards = state.range(1) != 0;
     const LocalTime start = backwards ? LocalTime{4600, 1, 1, 8, 30, 0, 0} : kNow;
-    ReminderEntry walked = entry;
     const double literal =
         literalSeconds("worst " + std::to_string(which) + std::to_string(backwards), [&] {
             benchmark::DoNotOptimize(
-                literal::walkForEventDay(walked, startOf(start), backwards, kEventSearchDays));
+                literal::walkForEventDay(entry, startOf(start), backwards, kEventSearchDays));
         });
     runAgainstLiteral(state, literal, [&] {
         benchmark::DoNotOptimize(findEventDay(entry, startOf(start), backwards));

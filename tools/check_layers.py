@@ -8,8 +8,10 @@ The layers, from the bottom up (README's source layout shows the same):
   model      the vocabulary: calendar, text forms and files, entry and dictionaries, the text
              tables, the log sink, the error box budget, the directory layout, the settings file
              and the date texts typed by the user
-  schedule   event computation, reminder check, reminder texts, emitted reminders log
-  input      event file reader, interval column, loader, trigger periods, initialization file
+  input      event file reader, interval column, loader, trigger periods, initialization file:
+             it only reads, and knows nothing of what is due when
+  schedule   event computation, today's reminders, reminder check, reminder texts, emitted
+             reminders log
   reports    preview and look-back, export files, dictionary reports
   commands   the command menu's texts and the decisions behind the commands
   ui         the dialog's pieces: log list, hover, start position, instances, ... (only what
@@ -25,8 +27,8 @@ from pathlib import Path
 ALLOWED = {
     "platform": set(),
     "model": {"platform"},
+    "input": {"model", "platform"},
     "schedule": {"model", "platform"},
-    "input": {"schedule", "model", "platform"},
     "reports": {"input", "schedule", "model", "platform"},
     "commands": {"reports", "input", "schedule", "model", "platform"},
     "ui": {"input", "model", "platform"},

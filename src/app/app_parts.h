@@ -11,6 +11,7 @@
 #include "app/window_presentation.h"
 #include "model/directory_layout.h"
 #include "platform/platform.h"
+#include "schedule/todays_reminders.h"
 #include "ui/log_list.h"
 
 namespace tindlow {
@@ -36,6 +37,7 @@ struct AppParts {
     WindowPresentation& window;
     DaysInput& daysInput;
     EventStore& events;
+    TodaysReminders& todays;
     ReminderService& reminders;
     PopupSignal& popup;
     const RunState& run;

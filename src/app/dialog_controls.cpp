@@ -28,7 +28,7 @@ void openDirectory(AppParts& parts) {
 
 void hideWindow(AppParts& parts) {
     parts.log.log(parts.language.text(msg::kHideWindowPressed));
-    parts.events.saveReminderState();
+    saveTodaysReminders(parts);
     hideRequest(parts);
 }
 

@@ -3,7 +3,6 @@
 #include "input/event_line.h"
 #include "model/error_boxes.h"
 #include "model/text_forms.h"
-#include "schedule/emitted_log.h"
 
 namespace tindlow {
 
@@ -20,17 +19,13 @@ bool EventStore::readInitializationFile() {
     return true;
 }
 
-bool EventStore::load(bool saveFirst, KeyLookup* lookup) {
+bool EventStore::load() {
     if (loading_) {
         deferred_ = true;
         return false;
     }
-    if (saveFirst) {
-        saveReminderState();
-    }
     loading_ = true;
-    loadEvents(lookup);
-    restoreReminderState();
+    loadEvents();
     loading_ = false;
     return true;
 }
@@ -43,7 +38,7 @@ bool EventStore::takeDeferredLoading() {
     return true;
 }
 
-void EventStore::loadEvents(KeyLookup* lookup) {
+void EventStore::loadEvents() {
     LogBulk bulk(log_);
     LogRevealingBoxes boxes(platform_.boxes, log_);
     ErrorBoxes errorBoxes = feedback_.errorBoxes(boxes);
@@ -52,43 +47,19 @@ void EventStore::loadEvents(KeyLookup* lookup) {
                      errorBoxes,
                      language_.texts(),
                      complete_,
-                     today_,
-                     platform_.clock.localTime(),
                      ini_.defaultPostTrigger,
                      ini_.executionLoopPeriod,
-                     dashLine_};
+                     dashLine_,
+                     nullptr,
+                     &skippedLines_};
     loadEventFiles(input, paths_.singleEventsDirectory, paths_.periodicEventsDirectory,
-                   ini_.networkPath, ini_.networkPathState, fileLists_, lookup);
+                   ini_.networkPath, ini_.networkPathState, fileLists_);
 }
 
-void EventStore::saveReminderState() {
-    if (loading_) {
-        return;
-    }
-    feedback_.reportWriteFailure(
-        paths_.emittedRemindersFile,
-        saveEmittedLog(platform_.files, paths_.emittedRemindersFile, today_, given_,
-                       nowSeconds(platform_.clock.localTime()), ini_.defaultPostTrigger),
-        UnwrittenFile::KeepsPreviousContent);
-}
-
-void EventStore::restoreReminderState() {
-    feedback_.reportWriteFailure(
-        paths_.emittedRemindersFile,
-        restoreEmittedLog(platform_.files, paths_.emittedRemindersFile, today_, given_,
-                          nowSeconds(platform_.clock.localTime()), ini_.defaultPostTrigger),
-        UnwrittenFile::KeepsPreviousContent);
-}
-
-bool EventStore::takeNewDate(const DayMonthYear& today) {
-    if (today == loadedDate_) {
-        return false;
-    }
-    loadedDate_ = today;
+void EventStore::lookForNetworkPathAgain() {
     if (ini_.networkPathState != NetworkPathState::None) {
         ini_.networkPathState = NetworkPathState::NotReached;
     }
-    return true;
 }
 
 bool EventStore::probeNetworkPath() {
@@ -104,10 +75,6 @@ bool EventStore::probeNetworkPath() {
                  nowText(platform_.clock.localTime(), L"time", L"", L":", L"") + L".");
     }
     return false;
-}
-
-void EventStore::putTestReminder(ReminderEntry entry) {
-    today_.store(std::move(entry));
 }
 
 }  // namespace tindlow

@@ -1,19 +1,19 @@
 #include "app/reminder_service.h"
 
+#include "app/reminder_saving.h"
 #include "schedule/reminder_text.h"
 
 namespace tindlow {
 
 void ReminderService::check(bool started) {
-    // Closed until start-up is done, while the reminder box is open, and while a loading has
-    // rebuilt today's dictionary without its emitted state yet: a tick nested in a box of the
-    // loader must not give the day's reminders a second time.
+    // Closed until start-up is done, while the reminder box is open, and while a loading reads
+    // the event files: a tick nested in a box of the loader waits until today's reminders are
+    // built from what it read.
     if (!started || boxOpen_ || events_.loading()) {
         return;
     }
     const LocalTime now = platform_.clock.localTime();
-    const DueReminders due =
-        collectDueReminders(events_.today(), now, events_.ini().executionLoopPeriod);
+    const DueReminders due = todays_.collectDue(now, events_.ini().executionLoopPeriod);
     if (due.entries.empty()) {
         return;
     }
@@ -46,7 +46,7 @@ void ReminderService::check(bool started) {
     }
 
     feedback_.exportAndOpen(kRemindersFileSuffix, reminderTexts.fileText);
-    events_.saveReminderState();
+    saveTodaysReminders(todays_, feedback_, platform_.clock, events_.ini().defaultPostTrigger);
 }
 
 void ReminderService::flashStep(std::int32_t tick) {

@@ -8,6 +8,7 @@
 #include "app/window_presentation.h"
 #include "platform/platform.h"
 #include "schedule/reminder_check.h"
+#include "schedule/todays_reminders.h"
 #include "ui/log_list.h"
 
 namespace tindlow {
@@ -19,12 +20,14 @@ namespace tindlow {
 class ReminderService {
   public:
     ReminderService(Platform& platform, LogList& log, const Language& language, Feedback& feedback,
-                    EventStore& events, WindowPresentation& window, const std::wstring& dashLine)
+                    const EventStore& events, TodaysReminders& todays, WindowPresentation& window,
+                    const std::wstring& dashLine)
         : platform_(platform),
           log_(log),
           language_(language),
           feedback_(feedback),
           events_(events),
+          todays_(todays),
           window_(window),
           dashLine_(dashLine) {}
 
@@ -43,7 +46,8 @@ class ReminderService {
     LogList& log_;
     const Language& language_;
     Feedback& feedback_;
-    EventStore& events_;
+    const EventStore& events_;
+    TodaysReminders& todays_;
     WindowPresentation& window_;
     const std::wstring& dashLine_;
     bool boxOpen_ = false;

@@ -30,16 +30,16 @@ void runEventPreview(AppParts& parts, bool lookBack, const std::wstring& fileFil
 }
 
 void completeDictionaryReport(AppParts& parts) {
-    parts.feedback.exportAndOpen(
-        parts.language.text(msg::kCompleteDictionarySuffix),
-        dictionaryReport(parts.events.complete(), false, parts.language.texts(), parts.dashLine),
-        OpenFailure::Ignored);
+    parts.feedback.exportAndOpen(parts.language.text(msg::kCompleteDictionarySuffix),
+                                 completeReport(parts.events.complete(), parts.todays.builtFor(),
+                                                parts.language.texts(), parts.dashLine),
+                                 OpenFailure::Ignored);
 }
 
 void todaysDictionaryReport(AppParts& parts) {
     parts.feedback.exportAndOpen(
         parts.language.text(msg::kTodaysDictionarySuffix),
-        dictionaryReport(parts.events.today(), true, parts.language.texts(), parts.dashLine),
+        todaysReport(parts.todays.entries(), parts.language.texts(), parts.dashLine),
         OpenFailure::Ignored);
 }
 

@@ -22,19 +22,18 @@ CTindlowDlg::CTindlowDlg(Platform& platform)
       window_(platform.view, language_, feedback_),
       daysInput_(platform.view, log_, language_),
       events_(platform, log_, language_, feedback_, paths_, dashLine_),
-      reminders_(platform, log_, language_, feedback_, events_, window_, dashLine_),
+      todays_(platform.files, paths_.emittedRemindersFile),
+      reminders_(platform, log_, language_, feedback_, events_, todays_, window_, dashLine_),
       popup_(platform.files, platform.processes, feedback_),
       unhideKeys_(platform.keys),
-      parts_{platform, log_,       language_, feedback_, window_, daysInput_,
-             events_,  reminders_, popup_,    run_,      paths_,  dashLine_} {}
+      parts_{platform, log_,       language_, feedback_, window_, daysInput_, events_,
+             todays_,  reminders_, popup_,    run_,      paths_,  dashLine_} {}
 
 void CTindlowDlg::onInitDialog() {
     View& view = platform_.view;
     FileSystem& files = platform_.files;
 
     view.setAppIcon();
-    // Known before the first tick, so a tick nested in a start-up box sees no change of day.
-    events_.rememberDate(dateOf(platform_.clock.localTime()));
     view.startTimer(ids::kTimer, 500);
     view.prepareLogList(log_);
     // A signal left by an earlier run must not pop this window up.
@@ -55,8 +54,6 @@ void CTindlowDlg::onInitDialog() {
 
     std::vector<std::uint32_t> instanceIds;
     window_.setTitle(countRunningInstances(platform_.processes, instanceIds));
-
-    events_.rememberDate(dateOf(platform_.clock.localTime()));
 }
 
 void CTindlowDlg::onPaint() {
@@ -97,9 +94,7 @@ void CTindlowDlg::firstPaint() {
         onCancel();
         return;
     }
-    // Loads, fills the document menu and restores the day's reminder state, all computed for
-    // the day of this moment.
-    events_.rememberDate(dateOf(platform_.clock.localTime()));
+    // Loads, builds today's reminders with the day's given reminders and fills the document menu.
     reloadEvents(parts_, false);
 
     fillCommandMenu(parts_);
@@ -171,16 +166,19 @@ void CTindlowDlg::reloadAll(bool refillCommandMenu) {
 }
 
 void CTindlowDlg::dayChangeStep() {
-    // Before the first paint has loaded, a reload would save the still empty today's
-    // dictionary over the day's emitted reminders. The change stays unnoticed until then: the
-    // first paint remembers the day its loading computes for, so a midnight passed inside one
-    // of its boxes is seen by the first tick after it.
-    if (!run_.started) {
+    // Before the first paint has loaded, there are no reminders of any day yet; while a loading
+    // reads, today's reminders are built for the moment it ends.
+    if (!run_.started || events_.loading()) {
         return;
     }
-    if (events_.takeNewDate(dateOf(platform_.clock.localTime()))) {
-        reloadAll(false);
+    if (todays_.builtFor() == dateOf(platform_.clock.localTime())) {
+        return;
     }
+    // The next day, a machine woken later, a clock set back: the entries are the same, their
+    // current occurrences are not. The network path is looked for anew.
+    events_.lookForNetworkPathAgain();
+    saveTodaysReminders(parts_);
+    rebuildTodaysReminders(parts_);
 }
 
 void CTindlowDlg::networkStep() {
@@ -212,7 +210,7 @@ void CTindlowDlg::onEndSession() {
 
 void CTindlowDlg::closeSequence() {
     writeProgramSettings(parts_);
-    events_.saveReminderState();
+    saveTodaysReminders(parts_);
     feedback_.writeExport(kListboxContentSuffix, log_.content());
     popup_.remove();
 }

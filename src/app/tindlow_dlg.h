@@ -14,6 +14,7 @@
 #include "model/directory_layout.h"
 #include "platform/input_events.h"
 #include "platform/platform.h"
+#include "schedule/todays_reminders.h"
 #include "ui/log_list.h"
 
 namespace tindlow {
@@ -88,6 +89,7 @@ class CTindlowDlg {
     WindowPresentation window_;
     DaysInput daysInput_;
     EventStore events_;
+    TodaysReminders todays_;
     ReminderService reminders_;
     PopupSignal popup_;
     UnhideKeys unhideKeys_;

@@ -5,11 +5,12 @@
 
 #include "app/program_settings.h"
 #include "app/reloading.h"
+#include "app/reminder_saving.h"
 #include "app/report_runs.h"
 #include "commands/command_menu.h"
 #include "commands/event_search.h"
+#include "commands/key_lookup.h"
 #include "commands/log_lines.h"
-#include "input/key_lookup.h"
 #include "model/calendar.h"
 #include "model/error_boxes.h"
 #include "reports/export_files.h"
@@ -105,28 +106,25 @@ std::optional<std::wstring> selectedKey(AppParts& parts, const std::wstring& lin
 void openFileOfSelectedKey(AppParts& parts, const std::wstring&) {
     const std::wstring line = selectedLogLine(parts);
     const std::optional<std::wstring> key = selectedKey(parts, line);
-    // The boxes of a loading disable the dialog, so no lookup starts inside one; should one all
-    // the same, it must not rebuild the dictionaries under the running loading.
-    if (!key || parts.events.loading()) {
+    if (!key) {
         return;
     }
-    KeyLookup lookup;
-    lookup.key = *key;
-    // The lookup reads every event file anew, which rebuilds both dictionaries; the reminder
-    // state is saved before and restored after, as around every loading.
-    parts.events.load(true, &lookup);
+    // The lines as the last loading read them: the file, row and key of every entry, and the
+    // keys of the lines that became none.
+    const std::optional<KeyLocation> location =
+        locateKey(parts.events.complete(), parts.events.skippedLines(), *key);
 
     const Language& language = parts.language;
-    if (!lookup.found) {
+    if (!location) {
         parts.feedback.showCountedErrorBox(language.text(msg::kKeyFileNotIdentified) + L"\n" +
                                            line);
         return;
     }
-    parts.log.log(language.text(msg::kIdentifiedFilePath) + lookup.filePath);
-    parts.log.log(language.text(msg::kRowNumber) + lookup.rowNumber);
-    parts.log.log(language.text(msg::kReminderKey) + lookup.foundKey);
+    parts.log.log(language.text(msg::kIdentifiedFilePath) + location->workbookPath);
+    parts.log.log(language.text(msg::kRowNumber) + location->rowNumber);
+    parts.log.log(language.text(msg::kReminderKey) + location->key);
     parts.log.log(parts.dashLine);
-    parts.feedback.openReportingFailure(lookup.filePath);
+    parts.feedback.openReportingFailure(location->workbookPath);
 }
 
 void nextOrLastEvent(AppParts& parts, bool last) {
@@ -138,12 +136,12 @@ void nextOrLastEvent(AppParts& parts, bool last) {
     // check in the box's modal loop computes for today.
     const LocalTime now = parts.platform.clock.localTime();
     std::optional<std::wstring> found;
-    if (ReminderEntry* entry = parts.events.complete().find(*key)) {
-        const std::optional<DayMonthYear> day =
+    if (const ReminderEntry* entry = parts.events.complete().find(*key)) {
+        const std::optional<FoundEvent> event =
             findEventDay(*entry, ScanDay{nowSeconds(now), secondsOfDay(now)}, last);
-        if (day) {
-            found =
-                reminderLine(*entry, ReminderTextContext{parts.language.texts(), now, true, *day});
+        if (event) {
+            found = reminderLine(*entry, ReminderTextContext{parts.language.texts(), now, true,
+                                                             event->day, event->eventTimeSec});
         }
     }
     if (!found) {
@@ -156,7 +154,7 @@ void nextOrLastEvent(AppParts& parts, bool last) {
 
 void createTestReminder(AppParts& parts, const std::wstring& selectedText) {
     // Replaces a test entry given before, so the new one starts without emitted reminders.
-    parts.events.putTestReminder(testReminderEntry(nowSeconds(parts.platform.clock.localTime()),
+    parts.todays.putTestReminder(testReminderEntry(nowSeconds(parts.platform.clock.localTime()),
                                                    selectedText, parts.language.texts()));
 }
 

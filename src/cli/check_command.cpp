@@ -213,11 +213,10 @@ class LineLengthCheck {
     bool endsWithReturn_ = false;
 };
 
-void checkEventFiles(FileSystem& files, const LocalTime& now, ProgramDirectory& directory,
-                     ProblemList& problems) {
+void checkEventFiles(FileSystem& files, ProgramDirectory& directory, ProblemList& problems) {
     LineChecker checker(problems);
     DiscardedLog log;
-    loadEvents(files, now, log, directory, &checker);
+    loadEvents(files, log, directory, &checker);
 
     const auto checkFiles = [&](const std::wstring& folder,
                                 const std::vector<std::wstring>& names) {
@@ -342,7 +341,7 @@ void checkIniFile(const FileSystem& files, const ProgramDirectory& directory,
 }  // namespace
 
 int checkProgramDirectory(FileSystem& files, const std::optional<std::wstring>& language,
-                          const LocalTime& now, std::ostream& out, bool processEndsAfter) {
+                          std::ostream& out, bool processEndsAfter) {
     LoadedDirectory loaded(processEndsAfter);
     ProgramDirectory& directory = *loaded;
     DiscardedLog log;
@@ -364,7 +363,7 @@ int checkProgramDirectory(FileSystem& files, const std::optional<std::wstring>& 
     for (const std::wstring& text : directory.boxes.texts) {
         problems.add(directory.paths.settingsFile, 0, indentedText(text));
     }
-    checkEventFiles(files, now, directory, problems);
+    checkEventFiles(files, directory, problems);
 
     for (const Problem& problem : problems.all()) {
         std::wstring text = problem.path;

@@ -3,7 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "platform/clock.h"
 #include "platform/file_system.h"
 
 namespace tindlow {
@@ -14,6 +13,6 @@ namespace tindlow {
 // were problems, 3 when the program directory cannot be read. With `processEndsAfter`, what it
 // loaded is left to the end of the process.
 int checkProgramDirectory(FileSystem& files, const std::optional<std::wstring>& language,
-                          const LocalTime& now, std::ostream& out, bool processEndsAfter = false);
+                          std::ostream& out, bool processEndsAfter = false);
 
 }  // namespace tindlow

@@ -17,6 +17,7 @@
 #include "reports/event_preview.h"
 #include "reports/ical_export.h"
 #include "schedule/reminder_text.h"
+#include "schedule/todays_reminders.h"
 
 namespace tindlow {
 
@@ -125,7 +126,7 @@ int withLoadedDirectory(const CliRequest& request, CliSystem& system, Prepare pr
         return *ended;
     }
     LoadObserver* const observer = prepare(directory, now);
-    loadEvents(system.files, now, log, directory, observer);
+    loadEvents(system.files, log, directory, observer);
     noteLoadingProblems(system, directory);
     return run(directory, now);
 }
@@ -248,26 +249,37 @@ int nextOrLast(const CliRequest& request, CliSystem& system, ProgramDirectory& d
         return failWith(system, kExitUnknownKey,
                         L"no event line has the reminder key " + request.argument);
     }
-    ReminderEntry& entry = *directory.complete.find(*key);
+    const ReminderEntry& entry = *directory.complete.find(*key);
     const bool last = request.command == CliCommand::Last;
-    const std::optional<DayMonthYear> day =
+    const std::optional<FoundEvent> found =
         findEventDay(entry, ScanDay{nowSeconds(now), secondsOfDay(now)}, last);
-    if (!day) {
+    if (!found) {
         return failWith(system, kExitNoEvent,
                         directory.texts->messages[msg::kNextLastEventNotFound]);
     }
     Utf8Output output(system.out);
-    output.write(reminderLine(entry, ReminderTextContext{*directory.texts, now, true, *day}) +
+    output.write(reminderLine(entry, ReminderTextContext{*directory.texts, now, true, found->day,
+                                                         found->eventTimeSec}) +
                  L"\n");
     output.flush();
     return finished(system);
 }
 
 int report(const CliRequest& request, CliSystem& system, ProgramDirectory& directory,
-           const LocalTime& /*now*/) {
+           const LocalTime& now) {
     Utf8Output output(system.out);
-    writeDictionaryReport(request.todaysReport ? directory.today : directory.complete,
-                          request.todaysReport, *directory.texts, directory.dashLine, output);
+    if (request.todaysReport) {
+        // Today's reminders as the window has them: built for the day of `now`, with the
+        // reminders the emitted reminders log records. The file system refuses the rewrite that
+        // drops outdated lines; the file stays as it is, which is what the window expects anyway.
+        TodaysReminders todays(system.files, directory.paths.emittedRemindersFile);
+        static_cast<void>(
+            todays.rebuild(directory.complete, now, directory.ini.defaultPostTrigger));
+        writeTodaysReport(todays.entries(), *directory.texts, directory.dashLine, output);
+    } else {
+        writeCompleteReport(directory.complete, dateOf(now), *directory.texts, directory.dashLine,
+                            output);
+    }
     output.flush();
     return finished(system);
 }
@@ -275,8 +287,7 @@ int report(const CliRequest& request, CliSystem& system, ProgramDirectory& direc
 // Check reads the directory itself: it reports what a loading refuses instead of stopping.
 int check(const CliRequest& request, CliSystem& system) {
     const int status =
-        checkProgramDirectory(system.files, request.language, requestedTime(request, system),
-                              system.out, system.processEndsAfter);
+        checkProgramDirectory(system.files, request.language, system.out, system.processEndsAfter);
     return status == kExitDone || status == kExitProblemsFound
                ? (finished(system) == kExitDone ? status : kExitOutputFailed)
                : status;

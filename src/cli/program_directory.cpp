@@ -1,9 +1,7 @@
 #include "cli/program_directory.h"
 
 #include "input/event_line.h"
-#include "model/calendar.h"
 #include "model/error_boxes.h"
-#include "schedule/emitted_log.h"
 
 namespace tindlow {
 
@@ -36,7 +34,7 @@ DirectoryReading readProgramSettings(const FileSystem& files,
     return DirectoryReading::Done;
 }
 
-void loadEvents(FileSystem& files, const LocalTime& now, LogSink& log, ProgramDirectory& directory,
+void loadEvents(const FileSystem& files, LogSink& log, ProgramDirectory& directory,
                 LoadObserver* observer) {
     // Every box counts and none is dropped: the window shows only the first five of a run, but
     // here they are all written down.
@@ -50,21 +48,13 @@ void loadEvents(FileSystem& files, const LocalTime& now, LogSink& log, ProgramDi
                      errorBoxes,
                      *directory.texts,
                      directory.complete,
-                     directory.today,
-                     now,
                      directory.ini.defaultPostTrigger,
                      directory.ini.executionLoopPeriod,
                      directory.dashLine,
                      observer};
     loadEventFiles(input, directory.paths.singleEventsDirectory,
                    directory.paths.periodicEventsDirectory, directory.ini.networkPath,
-                   directory.ini.networkPathState, directory.lists, nullptr);
-    // The file system refuses the rewrite that drops outdated lines; the file stays as it is,
-    // which is what the window's next loading expects anyway.
-    GivenReminders given;
-    static_cast<void>(restoreEmittedLog(files, directory.paths.emittedRemindersFile,
-                                        directory.today, given, nowSeconds(now),
-                                        directory.ini.defaultPostTrigger));
+                   directory.ini.networkPathState, directory.lists);
 }
 
 }  // namespace tindlow

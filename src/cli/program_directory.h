@@ -11,7 +11,6 @@
 #include "model/log_sink.h"
 #include "model/settings_file.h"
 #include "model/text_tables.h"
-#include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/message_boxes.h"
 
@@ -40,16 +39,15 @@ class DiscardedLog : public LogSink {
     void log(const std::wstring&) override {}
 };
 
-// A program directory read as the window reads it at start-up: settings, initialization file,
-// every event file, and today's reminder state from the emitted reminders log. Nothing is
-// created or written: a missing settings file gives the settings the window would write.
+// A program directory read as the window reads it at start-up: settings, initialization file and
+// every event file. Nothing is created or written: a missing settings file gives the settings the
+// window would write.
 struct ProgramDirectory {
     DirectoryLayout paths;
     Settings settings;
     const TextTables* texts = nullptr;  // the language of --lang, else of the settings file
     InitializationSettings ini;
     Dictionary complete;
-    Dictionary today;
     EventFileLists lists;
     CollectedBoxes boxes;  // what the window would have shown in boxes
     std::wstring dashLine;
@@ -85,10 +83,9 @@ DirectoryReading readProgramSettings(const FileSystem& files,
                                      const std::optional<std::wstring>& language, LogSink& log,
                                      ProgramDirectory& directory);
 
-// Loads every event file into the dictionaries, as of `now`, and gives today's entries the
-// reminders the emitted reminders log records for them. `log` receives the loading's log lines,
+// Loads every event file into the complete dictionary. `log` receives the loading's log lines,
 // `observer` (when given) what the loading makes of each line.
-void loadEvents(FileSystem& files, const LocalTime& now, LogSink& log, ProgramDirectory& directory,
+void loadEvents(const FileSystem& files, LogSink& log, ProgramDirectory& directory,
                 LoadObserver* observer = nullptr);
 
 }  // namespace tindlow

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "model/reserved_keys.h"
 #include "model/text_forms.h"
 #include "reports/event_preview.h"
-#include "schedule/emitted_log.h"
 
 namespace tindlow {
 
@@ -97,8 +97,8 @@ void writeSimulationText(const std::wstring& dateText, const TextTables& texts, 
 
 }  // namespace
 
-void writeDateSimulation(Dictionary& complete, const std::wstring& dateText, const LocalTime& now,
-                         const TextTables& texts, TextSink& out) {
+void writeDateSimulation(const Dictionary& complete, const std::wstring& dateText,
+                         const LocalTime& now, const TextTables& texts, TextSink& out) {
     writeSimulationText(dateText, texts, out, [&](const auto& write) {
         scanDay(complete, simulatedDay(dateText, now), std::wstring(), texts, now, write);
     });
@@ -136,7 +136,7 @@ void StreamedDateSimulation::write(TextSink& out) const {
     });
 }
 
-DateSimulationResult dateSimulation(Dictionary& complete, const std::wstring& dateText,
+DateSimulationResult dateSimulation(const Dictionary& complete, const std::wstring& dateText,
                                     const LocalTime& now, const TextTables& texts) {
     class Collector : public TextSink {
       public:

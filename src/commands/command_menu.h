@@ -46,11 +46,11 @@ struct DateSimulationResult {
     std::wstring text;
     std::vector<std::wstring> logLines;
 };
-DateSimulationResult dateSimulation(Dictionary& complete, const std::wstring& dateText,
+DateSimulationResult dateSimulation(const Dictionary& complete, const std::wstring& dateText,
                                     const LocalTime& now, const TextTables& texts);
 // The same, each log line of it to `out` as it is made.
-void writeDateSimulation(Dictionary& complete, const std::wstring& dateText, const LocalTime& now,
-                         const TextTables& texts, TextSink& out);
+void writeDateSimulation(const Dictionary& complete, const std::wstring& dateText,
+                         const LocalTime& now, const TextTables& texts, TextSink& out);
 
 // The same text, made while the event files are read by a loading that keeps no entries: only
 // the lines of the entries that fall on the day are kept, under their keys, a later line of a key

@@ -35,8 +35,8 @@ std::optional<StartDay> startDayOf(const ScanDay& start) {
 
 }  // namespace
 
-std::optional<DayMonthYear> findEventDay(ReminderEntry& entry, const ScanDay& start, bool backwards,
-                                         std::int32_t limit) {
+std::optional<FoundEvent> findEventDay(const ReminderEntry& entry, const ScanDay& start,
+                                       bool backwards, std::int32_t limit) {
     const std::optional<StartDay> from = startDayOf(start);
     if (!from) {
         return std::nullopt;
@@ -51,8 +51,9 @@ std::optional<DayMonthYear> findEventDay(ReminderEntry& entry, const ScanDay& st
     if (!found) {
         return std::nullopt;
     }
-    entry.triggerEventTimeSec = found->eventTimeSec;
-    return dateOfSeconds(momentOf(found->day, static_cast<SecondsOfDay>(from->secondsOfDay)));
+    return FoundEvent{
+        dateOfSeconds(momentOf(found->day, static_cast<SecondsOfDay>(from->secondsOfDay))),
+        found->eventTimeSec};
 }
 
 }  // namespace tindlow

@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "input/key_lookup.h"
 #include "input/network_path.h"
+#include "input/skipped_lines.h"
 #include "model/dictionary.h"
 #include "model/error_boxes.h"
 #include "model/log_sink.h"
 #include "model/text_tables.h"
-#include "platform/clock.h"
 #include "platform/file_system.h"
 
 namespace tindlow {
@@ -34,20 +33,21 @@ class LoadObserver {
     virtual void entryTaken(ReminderEntry&& /*entry*/) {}
 };
 
-// Everything one loading reads and writes. `now` is taken once when the loading starts, so
-// every entry of one loading is computed for the same day.
+// Everything one loading reads and writes. The reader only reads: it makes an entry of every
+// data line it accepts and reports the lines it refuses; which occurrence is current and what is
+// due today is decided by today's reminders afterwards.
 struct EventInput {
     const FileSystem& files;
     LogSink& log;
     ErrorBoxes& errorBoxes;
     const TextTables& texts;
     Dictionary& complete;
-    Dictionary& today;
-    LocalTime now;
     double defaultPostTrigger = 259200.0;
     std::int32_t executionLoopPeriod = 1;
     std::wstring dashLine;
     LoadObserver* observer = nullptr;
+    // The keyed lines that became no entry, for the key lookup; none are kept without it.
+    SkippedLines* skippedLines = nullptr;
 };
 
 // The file lists of the three event directories, kept until the next loading.
@@ -57,12 +57,11 @@ struct EventFileLists {
     std::vector<std::wstring> networkEvents;
 };
 
-// Reads one event file into the dictionaries. With a lookup, nothing but the not-found message
-// is logged and the record is filled when its key is met.
-void readEventFile(EventInput& input, const std::wstring& path, KeyLookup* lookup);
-// The same, leaving the entries staged in the dictionaries: a loading of many files commits
-// them all at once when it ends.
-void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* lookup);
+// Reads one event file into the complete dictionary.
+void readEventFile(EventInput& input, const std::wstring& path);
+// The same, leaving the entries staged in the dictionary: a loading of many files commits them
+// all at once when it ends.
+void stageEventFile(EventInput& input, const std::wstring& path);
 
 // Fills `names` with the names of the directory's files that qualify for the extension (".csv"
 // exactly, or ".*" for every name longer than four characters), sorted ascending without regard
@@ -70,10 +69,11 @@ void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* look
 int listFiles(const FileSystem& files, const std::wstring& directory, const std::wstring& extension,
               std::vector<std::wstring>& names);
 
-// Clears both dictionaries and reads every event file of _SingleEvents, _PeriodicEvents and the
-// network path (when set); moves the network path state to 2 and 3 as it reaches it.
+// Clears the complete dictionary (and the skipped lines) and reads every event file of
+// _SingleEvents, _PeriodicEvents and the network path (when set); moves the network path state to
+// Reached and Read as it reaches it.
 void loadEventFiles(EventInput& input, const std::wstring& singleEventsDirectory,
                     const std::wstring& periodicEventsDirectory, const std::wstring& networkPath,
-                    NetworkPathState& networkPathState, EventFileLists& lists, KeyLookup* lookup);
+                    NetworkPathState& networkPathState, EventFileLists& lists);
 
 }  // namespace tindlow

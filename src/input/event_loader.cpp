@@ -46,7 +46,7 @@ bool qualifies(const std::wstring& name, const std::wstring& extension) {
 
 // Reads every event file of one directory; answers the number of files listed.
 int readDirectory(EventInput& input, const std::wstring& directory,
-                  std::vector<std::wstring>& names, KeyLookup* lookup) {
+                  std::vector<std::wstring>& names) {
     const int count = listFiles(input.files, directory, L".csv", names);
     if (count == 0) {
         input.log.log(message(input.texts, msg::kTryingToRead) + directory +
@@ -57,25 +57,24 @@ int readDirectory(EventInput& input, const std::wstring& directory,
     // A copy: a reload nested in a message box of the reader may refill the list.
     const std::vector<std::wstring> toRead = names;
     for (const std::wstring& name : toRead) {
-        stageEventFile(input, directory + name, lookup);
+        stageEventFile(input, directory + name);
     }
     return count;
 }
 
-// A loading rebuilds both dictionaries. The entries it reads are staged and go in when the loading
-// ends, on every way out of it.
-class RebuiltDictionaries {
+// A loading rebuilds the complete dictionary. The entries it reads are staged and go in when the
+// loading ends, on every way out of it.
+class RebuiltDictionary {
   public:
-    explicit RebuiltDictionaries(EventInput& input) : input_(input) {
-        input_.today.clear();
+    explicit RebuiltDictionary(EventInput& input) : input_(input) {
         input_.complete.clear();
+        if (input_.skippedLines != nullptr) {
+            input_.skippedLines->clear();
+        }
     }
-    ~RebuiltDictionaries() {
-        input_.today.commitStaged();
-        input_.complete.commitStaged();
-    }
-    RebuiltDictionaries(const RebuiltDictionaries&) = delete;
-    RebuiltDictionaries& operator=(const RebuiltDictionaries&) = delete;
+    ~RebuiltDictionary() { input_.complete.commitStaged(); }
+    RebuiltDictionary(const RebuiltDictionary&) = delete;
+    RebuiltDictionary& operator=(const RebuiltDictionary&) = delete;
 
   private:
     EventInput& input_;
@@ -103,10 +102,10 @@ int listFiles(const FileSystem& files, const std::wstring& directory, const std:
 
 void loadEventFiles(EventInput& input, const std::wstring& singleEventsDirectory,
                     const std::wstring& periodicEventsDirectory, const std::wstring& networkPath,
-                    NetworkPathState& networkPathState, EventFileLists& lists, KeyLookup* lookup) {
-    const RebuiltDictionaries rebuilt(input);
-    readDirectory(input, singleEventsDirectory, lists.singleEvents, lookup);
-    readDirectory(input, periodicEventsDirectory, lists.periodicEvents, lookup);
+                    NetworkPathState& networkPathState, EventFileLists& lists) {
+    const RebuiltDictionary rebuilt(input);
+    readDirectory(input, singleEventsDirectory, lists.singleEvents);
+    readDirectory(input, periodicEventsDirectory, lists.periodicEvents);
     if (networkPath.empty()) {
         return;
     }
@@ -126,7 +125,7 @@ void loadEventFiles(EventInput& input, const std::wstring& singleEventsDirectory
     }
     const std::vector<std::wstring> toRead = lists.networkEvents;
     for (const std::wstring& name : toRead) {
-        stageEventFile(input, networkPath + name, lookup);
+        stageEventFile(input, networkPath + name);
         networkPathState = NetworkPathState::Read;
     }
 }

@@ -14,10 +14,8 @@
 #include "input/staging_estimate.h"
 #include "input/trigger_periods.h"
 #include "model/lenient_number.h"
+#include "model/reserved_keys.h"
 #include "model/text_forms.h"
-#include "model/text_replace.h"
-#include "schedule/emitted_log.h"
-#include "schedule/event_computation.h"
 
 namespace tindlow {
 
@@ -158,14 +156,12 @@ bool acceptKey(EventInput& input, std::wstring_view key, const std::wstring& pat
 
 }  // namespace
 
-void readEventFile(EventInput& input, const std::wstring& path, KeyLookup* lookup) {
-    stageEventFile(input, path, lookup);
-    input.today.commitStaged();
+void readEventFile(EventInput& input, const std::wstring& path) {
+    stageEventFile(input, path);
     input.complete.commitStaged();
 }
 
-void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* lookup) {
-    const bool loadMode = lookup == nullptr;
+void stageEventFile(EventInput& input, const std::wstring& path) {
     const bool keepEntries = input.observer == nullptr || input.observer->entriesKept();
     const TextTables& texts = input.texts;
     // "Reading <path>:" comes with the first bytes: a file that cannot be opened (locked by
@@ -173,20 +169,16 @@ void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* look
     // reported as missing instead, and the loading goes on with the next.
     bool announced = false;
     const auto announce = [&] {
-        if (loadMode && !announced) {
+        if (!announced) {
             input.log.log(message(texts, msg::kReading) + path + L":");
         }
         announced = true;
     };
 
-    // Taken once: a reload nested in a message box of this reading must not change the day the
-    // rest of this file is computed for.
-    const LocalTime now = input.now;
-    const DayMonthYear referenceDate{now.day, now.month, now.year};
     // The file is read in parts and each line is handled as soon as it is complete, so that a
     // loading holds one line of the file at a time. Each line is made as text in one buffer kept
-    // for the whole file: in load mode right behind its "Line NN: " log prefix, so that the log
-    // line is the buffer itself. The columns are parts of the buffer until the next line.
+    // for the whole file, right behind its "Line NN: " log prefix, so that the log line is the
+    // buffer itself. The columns are parts of the buffer until the next line.
     std::wstring buffer;
     EventDefaults defaults;
     // The path once for every entry of the file.
@@ -195,6 +187,12 @@ void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* look
     std::size_t lineNumber = 0;
     // A large file makes room for its entries once its first lines tell how many to expect.
     StagingEstimate estimate(keepEntries ? input.files.fileSize(path) : std::nullopt);
+    // A data line that becomes no entry keeps its key for the key lookup.
+    const auto skipped = [&](const EventColumnViews& columns) {
+        if (input.skippedLines != nullptr && !columns[7].empty()) {
+            input.skippedLines->add(columns[7], sharedPath, columns[8]);
+        }
+    };
     const EventLineSplitter::LineSink readLine = [&](std::string_view piece) {
         ++lineNumber;
         if (const std::size_t expected =
@@ -203,42 +201,34 @@ void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* look
             input.complete.reserveStaged(expected);
         }
         buffer.clear();
-        if (loadMode) {
-            const std::wstring& linePrefix = message(texts, msg::kLine);
-            // Room for the digits of any line number and ": ".
-            buffer.reserve(linePrefix.size() + 24 + piece.size());
-            buffer += linePrefix;
-            appendPaddedIntText(buffer, static_cast<std::int64_t>(lineNumber), 2);
-            buffer += L": ";
-        }
+        const std::wstring& linePrefix = message(texts, msg::kLine);
+        // Room for the digits of any line number and ": ".
+        buffer.reserve(linePrefix.size() + 24 + piece.size());
+        buffer += linePrefix;
+        appendPaddedIntText(buffer, static_cast<std::int64_t>(lineNumber), 2);
+        buffer += L": ";
         const std::size_t lineStart = buffer.size();
         appendEventLineText(buffer, piece);
-        if (loadMode) {
-            input.log.log(buffer);
-        }
+        input.log.log(buffer);
         const std::wstring_view line = std::wstring_view(buffer).substr(lineStart);
         if (lineNumber == 1 || line.empty()) {
             return;
         }
         const EventColumnViews columns = splitColumnViews(line);
-        // The lookup looks at every data line, also at those that are skipped below.
-        if (!loadMode && columns[7] == lookup->key) {
-            lookup->filePath = replacedAll(path, L".csv", L".xlsm");
-            lookup->rowNumber = columns[8];
-            lookup->foundKey = columns[7];
-            lookup->found = true;
-        }
         if (isDefaultLine(columns[0])) {
             applyDefaultLine(columns, defaults);
+            skipped(columns);
             return;
         }
         if (columns[2].empty()) {
+            skipped(columns);
             return;
         }
         takeColumnsOverDefaults(columns, defaults, lineTexts);
         const std::optional<Recurrence> recurrence =
             decideIntervalColumn(input, lineTexts[EntryText::Interval], path, lineNumber);
         if (!recurrence || !acceptKey(input, lineTexts[EntryText::Key], path, lineNumber)) {
+            skipped(columns);
             return;
         }
         ReminderEntry entry;
@@ -258,16 +248,12 @@ void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* look
             }
             input.errorBoxes.showCounted(overlap);
         }
-        computeEvent(entry, referenceDate);
         if (input.observer != nullptr) {
             input.observer->entryRead(path, lineNumber, entry);
         }
         if (!keepEntries) {
             input.observer->entryTaken(std::move(entry));
             return;
-        }
-        if (todayTest(entry, now) == kRemindPeriodToday) {
-            input.today.stage(entry);
         }
         input.complete.stage(std::move(entry));
     };
@@ -284,9 +270,7 @@ void stageEventFile(EventInput& input, const std::wstring& path, KeyLookup* look
         input.log.log(message(texts, msg::kEventFileMissing) + path +
                       message(texts, msg::kEventFileMissingEnd));
     }
-    if (loadMode || !read.ok()) {
-        input.log.log(input.dashLine);
-    }
+    input.log.log(input.dashLine);
 }
 
 }  // namespace tindlow

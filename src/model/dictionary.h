@@ -25,8 +25,8 @@ class Dictionary {
     // Keeps the entry for commitStaged(), which puts every staged entry under its key as store()
     // would, in the order they were staged. Until then find(), slot() and the iteration do not
     // see it.
-    void stage(const ReminderEntry& entry) { staged_.push_back(entry); }
-    void stage(ReminderEntry&& entry) { staged_.push_back(std::move(entry)); }
+    ReminderEntry& stage(const ReminderEntry& entry) { return staged_.emplace_back(entry); }
+    ReminderEntry& stage(ReminderEntry&& entry) { return staged_.emplace_back(std::move(entry)); }
     void commitStaged();
     // Makes room for about `count` more staged entries at once, for a large file: otherwise the
     // staging grows step by step, and each step moves every entry staged so far into fresh

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/text_forms.h"
+#include "schedule/event_computation.h"
 
 namespace tindlow {
 
@@ -11,8 +12,8 @@ namespace {
 // One entry, one field per line, the raw value next to a readable conversion. The labels are
 // the field names and stay English in both languages; units and explanations follow the
 // language.
-void appendBlock(std::wstring& text, const ReminderEntry& e, const TextTables& texts,
-                 const std::wstring& dashLine) {
+void appendBlock(std::wstring& text, const ReminderEntry& e, ProgramSeconds nextEventTimeSec,
+                 const TextTables& texts, const std::wstring& dashLine) {
     const auto& m = texts.messages;
     const std::wstring& seconds = m[msg::kSecondsUnit];
     auto timeLine = [&](const wchar_t* label, ProgramSeconds value) {
@@ -35,7 +36,7 @@ void appendBlock(std::wstring& text, const ReminderEntry& e, const TextTables& t
     text += L"postTrigger : " + fixed2Text(e.postTrigger) + seconds + L" [=>" +
             fixed2Text(e.postTrigger / 3600.0) + m[msg::kHoursUnit] + L"]\n";
     text += timeLine(L"nextAskSec: ", e.nextAskSec);
-    text += timeLine(L"nextEventTimeSec: ", e.nextEventTimeSec);
+    text += timeLine(L"nextEventTimeSec: ", nextEventTimeSec);
     text += timeLine(L"triggerEventTimeSec: ", e.triggerEventTimeSec);
     text += timeLine(L"lastOutputSec: ", e.lastOutputSec);
     text += L"repeat : " + intText(e.repeat) + L"\n";
@@ -49,26 +50,43 @@ void appendBlock(std::wstring& text, const ReminderEntry& e, const TextTables& t
 
 }  // namespace
 
-void writeDictionaryReport(const Dictionary& dictionary, bool todays, const TextTables& texts,
-                           const std::wstring& dashLine, TextSink& sink) {
-    sink.write(todays ? L"Today's Content of the Reminder Dictionary:\n"
-                      : L"Current Content of the Reminder Dictionary:\n");
-    if (todays && dictionary.empty()) {
-        // German has no leading blank; neither has a line end.
-        sink.write(texts.messages[msg::kNoReminderToday]);
-    }
+void writeCompleteReport(const Dictionary& complete, const DayMonthYear& day,
+                         const TextTables& texts, const std::wstring& dashLine, TextSink& sink) {
+    sink.write(L"Current Content of the Reminder Dictionary:\n");
     std::wstring block;
-    for (const ReminderEntry& entry : dictionary) {
+    for (const ReminderEntry& entry : complete) {
         block.clear();
-        appendBlock(block, entry, texts, dashLine);
+        appendBlock(block, entry, eventTimeOf(eventRuleOf(entry), day), texts, dashLine);
         sink.write(block);
     }
 }
 
-std::wstring dictionaryReport(const Dictionary& dictionary, bool todays, const TextTables& texts,
-                              const std::wstring& dashLine) {
+void writeTodaysReport(const Dictionary& today, const TextTables& texts,
+                       const std::wstring& dashLine, TextSink& sink) {
+    sink.write(L"Today's Content of the Reminder Dictionary:\n");
+    if (today.empty()) {
+        // German has no leading blank; neither has a line end.
+        sink.write(texts.messages[msg::kNoReminderToday]);
+    }
+    std::wstring block;
+    for (const ReminderEntry& entry : today) {
+        block.clear();
+        appendBlock(block, entry, entry.nextEventTimeSec, texts, dashLine);
+        sink.write(block);
+    }
+}
+
+std::wstring completeReport(const Dictionary& complete, const DayMonthYear& day,
+                            const TextTables& texts, const std::wstring& dashLine) {
     CollectingTextSink sink;
-    writeDictionaryReport(dictionary, todays, texts, dashLine, sink);
+    writeCompleteReport(complete, day, texts, dashLine, sink);
+    return std::move(sink.text());
+}
+
+std::wstring todaysReport(const Dictionary& today, const TextTables& texts,
+                          const std::wstring& dashLine) {
+    CollectingTextSink sink;
+    writeTodaysReport(today, texts, dashLine, sink);
     return std::move(sink.text());
 }
 

@@ -26,13 +26,13 @@ constexpr std::int64_t kWindowDays = 64;
 
 // An entry of the run with its rule, and the next day of the run on which it has a line.
 struct Tracked {
-    ReminderEntry* entry = nullptr;
+    const ReminderEntry* entry = nullptr;
     EventRule rule;
     std::optional<Occurrence> next;
 };
 
 struct Line {
-    ReminderEntry* entry = nullptr;
+    const ReminderEntry* entry = nullptr;
     ProgramSeconds eventTimeSec = 0.0;
 };
 
@@ -82,21 +82,25 @@ DayScanner::DayScanner(const ScanDay& day, const TextTables& texts, const LocalT
       dayStart_(day.dayCursor - day.secondsOfDay),
       context_{texts, now, true, cursorDate_} {}
 
-bool DayScanner::lineFor(ReminderEntry& entry, std::wstring& line) const {
-    if (evaluateDueInPreview(entry, cursorDate_, dayStart_) != kDueAtEvent) {
+bool DayScanner::lineFor(const ReminderEntry& entry, std::wstring& line) const {
+    const std::optional<ProgramSeconds> eventTime =
+        eventOnScannedDay(entry, cursorDate_, dayStart_);
+    if (!eventTime) {
         return false;
     }
+    ReminderTextContext context = context_;
+    context.eventTimeSec = *eventTime;
     line.clear();
-    appendReminderLine(line, entry, context_);
+    appendReminderLine(line, entry, context);
     return true;
 }
 
-void scanDay(Dictionary& complete, const ScanDay& day, const std::wstring& fileFilter,
+void scanDay(const Dictionary& complete, const ScanDay& day, const std::wstring& fileFilter,
              const TextTables& texts, const LocalTime& now,
              const std::function<void(const std::wstring& line)>& found) {
     const DayScanner scanner(day, texts, now);
     std::wstring line;
-    for (ReminderEntry& entry : complete) {
+    for (const ReminderEntry& entry : complete) {
         if (!fileFilter.empty() && entry.sFile() != fileFilter) {
             continue;
         }
@@ -106,8 +110,9 @@ void scanDay(Dictionary& complete, const ScanDay& day, const std::wstring& fileF
     }
 }
 
-void writeEventPreview(Dictionary& complete, const LocalTime& now, std::int32_t days, bool lookBack,
-                       const std::wstring& fileFilter, const TextTables& texts, PreviewSink& sink) {
+void writeEventPreview(const Dictionary& complete, const LocalTime& now, std::int32_t days,
+                       bool lookBack, const std::wstring& fileFilter, const TextTables& texts,
+                       PreviewSink& sink) {
     const std::int32_t dayCount = std::clamp(days, 0, kMaxRunDays);
     sink.header(headerText(dayCount, lookBack, texts));
 
@@ -126,7 +131,7 @@ void writeEventPreview(Dictionary& complete, const LocalTime& now, std::int32_t 
     const PreviewRun run(range, lookBack);
 
     std::vector<Tracked> tracked;
-    for (ReminderEntry& entry : complete) {
+    for (const ReminderEntry& entry : complete) {
         if (!fileFilter.empty() && entry.sFile() != fileFilter) {
             continue;
         }
@@ -154,9 +159,9 @@ void writeEventPreview(Dictionary& complete, const LocalTime& now, std::int32_t 
         for (std::int64_t index = start; index < end; ++index) {
             std::vector<Line>& lines = window[static_cast<std::size_t>(index - start)];
             const ProgramSeconds dayCursor = momentOf(run.dayAt(index), seconds);
-            const ReminderTextContext context{texts, now, true, dateOfSeconds(dayCursor)};
+            ReminderTextContext context{texts, now, true, dateOfSeconds(dayCursor)};
             for (const Line& line : lines) {
-                line.entry->triggerEventTimeSec = line.eventTimeSec;
+                context.eventTimeSec = line.eventTimeSec;
                 // One buffer for every line of the run: "NN) ", the line, its line end.
                 numbered.clear();
                 appendPaddedIntText(numbered, ++number, 2);
@@ -179,7 +184,7 @@ void PreviewCollector::numberedLine(const std::wstring& text) {
     result.logLines.push_back(text);
 }
 
-PreviewResult eventPreview(Dictionary& complete, const LocalTime& now, std::int32_t days,
+PreviewResult eventPreview(const Dictionary& complete, const LocalTime& now, std::int32_t days,
                            bool lookBack, const std::wstring& fileFilter, const TextTables& texts) {
     PreviewCollector collector;
     writeEventPreview(complete, now, days, lookBack, fileFilter, texts, collector);

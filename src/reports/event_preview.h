@@ -24,8 +24,8 @@ class DayScanner {
   public:
     DayScanner(const ScanDay& day, const TextTables& texts, const LocalTime& now);
     // True when the entry's event falls on the day: `line` is then the preview form of its
-    // reminder line, and the entry's triggerEventTimeSec that event time.
-    bool lineFor(ReminderEntry& entry, std::wstring& line) const;
+    // reminder line, with that event time as its trigger date.
+    bool lineFor(const ReminderEntry& entry, std::wstring& line) const;
 
   private:
     DayMonthYear cursorDate_;
@@ -35,9 +35,9 @@ class DayScanner {
 
 // Visits the complete dictionary in key order (only the entries of `fileFilter` when it is not
 // empty) and appends the preview form of the reminder line of every entry whose event falls on
-// the cursor's day; stores that event time in the entry's triggerEventTimeSec. The date
-// simulation's scan of its one day. Each line goes to `found` as it is made.
-void scanDay(Dictionary& complete, const ScanDay& day, const std::wstring& fileFilter,
+// the cursor's day. The date simulation's scan of its one day. Each line goes to `found` as it is
+// made.
+void scanDay(const Dictionary& complete, const ScanDay& day, const std::wstring& fileFilter,
              const TextTables& texts, const LocalTime& now,
              const std::function<void(const std::wstring& line)>& found);
 
@@ -53,11 +53,12 @@ class PreviewSink {
 // ends before the first day whose day cursor lies before day 0). The lines are those of a scan
 // of day after day, each day in key order: the reminder line of every entry (of `fileFilter`
 // alone when it is not empty) whose event falls on that day, made with that day as the date
-// under scan after the event time was stored in the entry's triggerEventTimeSec. Each entry
-// keeps the event time of its last line. The lines go to the sink as they are made, a few
-// weeks of days at a time, so a long run never holds its whole report.
-void writeEventPreview(Dictionary& complete, const LocalTime& now, std::int32_t days, bool lookBack,
-                       const std::wstring& fileFilter, const TextTables& texts, PreviewSink& sink);
+// under scan and that event as its trigger date. The entries do not change. The lines go to the
+// sink as they are made, a few weeks of days at a time, so a long run never holds its whole
+// report.
+void writeEventPreview(const Dictionary& complete, const LocalTime& now, std::int32_t days,
+                       bool lookBack, const std::wstring& fileFilter, const TextTables& texts,
+                       PreviewSink& sink);
 
 struct PreviewResult {
     std::wstring reportText;             // header line and numbered lines
@@ -82,7 +83,7 @@ void appendNumberedLines(const std::vector<std::wstring>& lines, std::wstring& r
                          std::vector<std::wstring>& logLines);
 
 // writeEventPreview into a PreviewCollector.
-PreviewResult eventPreview(Dictionary& complete, const LocalTime& now, std::int32_t days,
+PreviewResult eventPreview(const Dictionary& complete, const LocalTime& now, std::int32_t days,
                            bool lookBack, const std::wstring& fileFilter, const TextTables& texts);
 
 }  // namespace tindlow

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "model/dictionary.h"
+#include "model/reserved_keys.h"
 #include "platform/file_system.h"
 #include "schedule/given_reminders.h"
 
 namespace tindlow {
-
-inline constexpr const wchar_t* kEmittedFieldSeparator = L"<@@@>";
 
 // One line of the log for an entry: key, remindMatrix, lastOutputSec, the event time of the
 // occurrence the reminders were given for, then a description.

@@ -220,20 +220,25 @@ bool eventFallsOnDay(ProgramSeconds eventTimeSec, ProgramSeconds dayStart) {
            eventTimeSec < dayStart + kSecondsPerDay;
 }
 
-int todayTest(const ReminderEntry& entry, const LocalTime& now) {
-    const ProgramSeconds event = boundedTime(entry.nextEventTimeSec);
+RemindPeriod todayTest(const ReminderEntry& entry, const LocalTime& now) {
+    return remindPeriodOf(entry.nextEventTimeSec, entry.preTrigger, entry.postTrigger, now);
+}
+
+RemindPeriod remindPeriodOf(ProgramSeconds eventTimeSec, double preTrigger, double postTrigger,
+                            const LocalTime& now) {
+    const ProgramSeconds event = boundedTime(eventTimeSec);
     if (event >= kNeverSec) {
-        return kRemindPeriodLater;  // an entry that never fires has no remind period
+        return RemindPeriod::Later;  // an entry that never fires has no remind period
     }
-    const double pre = boundedTime(entry.preTrigger);
-    const double post = boundedTime(entry.postTrigger);
+    const double pre = boundedTime(preTrigger);
+    const double post = boundedTime(postTrigger);
     const ProgramSeconds nowSec = nowSeconds(now);
     const ProgramSeconds midnight =
         nowSec + kSecondsPerDay - secondsOfDay(now);  // start of tomorrow
     if (event + post >= nowSec && midnight >= event - pre) {
-        return kRemindPeriodToday;
+        return RemindPeriod::Today;
     }
-    return nowSec > event + post ? kRemindPeriodOver : kRemindPeriodLater;
+    return nowSec > event + post ? RemindPeriod::Over : RemindPeriod::Later;
 }
 
 std::int32_t evaluateDue(ReminderEntry& entry, const LocalTime& now,
@@ -283,14 +288,14 @@ std::int32_t evaluateDue(ReminderEntry& entry, const LocalTime& now,
     return nowSec <= event + lateness ? kDueAtEvent : kDueAfterEvent;
 }
 
-std::int32_t evaluateDueInPreview(ReminderEntry& entry, const DayMonthYear& cursorDate,
-                                  ProgramSeconds dayStart) {
+std::optional<ProgramSeconds> eventOnScannedDay(const ReminderEntry& entry,
+                                                const DayMonthYear& cursorDate,
+                                                ProgramSeconds dayStart) {
     const ProgramSeconds t = eventTimeOf(eventRuleOf(entry), cursorDate);
     if (eventFallsOnDay(t, dayStart)) {
-        entry.triggerEventTimeSec = t;
-        return kDueAtEvent;
+        return t;
     }
-    return kDueNothing;
+    return std::nullopt;
 }
 
 }  // namespace tindlow

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "model/calendar.h"
 #include "model/reminder_entry.h"
@@ -14,10 +15,12 @@ inline constexpr std::int32_t kDueAfterEvent = 31;
 inline constexpr std::int32_t kDueNothing = 33;
 inline constexpr std::int32_t kMaxPreEventSlots = 30;
 
-// Answers of todayTest.
-inline constexpr int kRemindPeriodOver = 0;
-inline constexpr int kRemindPeriodToday = 1;
-inline constexpr int kRemindPeriodLater = 2;
+// Where an occurrence's remind period lies, seen from the day of a moment.
+enum class RemindPeriod {
+    Over,   // it ended before the moment
+    Today,  // it touches the day
+    Later,  // it begins after the day
+};
 
 // Everything the event computation reads from an entry, with the date text parsed once: a
 // preview or a search asks the same entry for many reference dates.
@@ -59,16 +62,20 @@ void computeEvent(ReminderEntry& entry, const DayMonthYear& referenceDate);
 // when it lies in [dayStart, dayStart + 86400) and is not never.
 bool eventFallsOnDay(ProgramSeconds eventTimeSec, ProgramSeconds dayStart);
 
-// Whether the entry's remind period touches the day of `now`.
-int todayTest(const ReminderEntry& entry, const LocalTime& now);
+// Whether the remind period of the entry's current occurrence touches the day of `now`.
+RemindPeriod todayTest(const ReminderEntry& entry, const LocalTime& now);
+// The same for an occurrence at `eventTimeSec` of an entry with these periods.
+RemindPeriod remindPeriodOf(ProgramSeconds eventTimeSec, double preTrigger, double postTrigger,
+                            const LocalTime& now);
 
 // Which reminder of the entry is due at `now`; moves nextAskSec on.
 std::int32_t evaluateDue(ReminderEntry& entry, const LocalTime& now,
                          std::int32_t executionLoopPeriod);
 
-// Preview mode: computes the occurrence for the cursor date on a copy; when it falls within
-// [dayStart, dayStart + 86400) it is stored in triggerEventTimeSec and 30 is answered, else 33.
-std::int32_t evaluateDueInPreview(ReminderEntry& entry, const DayMonthYear& cursorDate,
-                                  ProgramSeconds dayStart);
+// The day scan's test: the time of the entry's occurrence for the cursor date when it falls
+// within [dayStart, dayStart + 86400), else nothing. The entry does not change.
+std::optional<ProgramSeconds> eventOnScannedDay(const ReminderEntry& entry,
+                                                const DayMonthYear& cursorDate,
+                                                ProgramSeconds dayStart);
 
 }  // namespace tindlow

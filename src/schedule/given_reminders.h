@@ -6,12 +6,9 @@
 
 #include "model/calendar.h"
 #include "model/dictionary.h"
+#include "model/reserved_keys.h"
 
 namespace tindlow {
-
-// The test reminder's key: its state is never remembered, in memory or in the emitted
-// reminders log.
-inline constexpr const wchar_t* kTestReminderKey = L"[06.11.2018-10:09:27-963303772-775740099]";
 
 // The reminders given so far, per occurrence: an entry's key with the event time they were given
 // for. The state belongs to the occurrence, not to today's dictionary, so it survives everything

@@ -70,7 +70,7 @@ void appendReminderLine(std::wstring& line, const ReminderEntry& entry,
     line.append(L"]");
     line.append(L" [").append(m[msg::kTriggerDate]);
     if (context.previewMode) {
-        appendDateTime(line, entry.triggerEventTimeSec);
+        appendDateTime(line, context.eventTimeSec);
         line.append(L"]");
     } else {
         line.append(nowStamp(context.now, L" ", L":"))

@@ -9,12 +9,14 @@
 namespace tindlow {
 
 // What the reminder texts depend on besides the entry: the language, the current local time
-// and, while a preview, look-back or date simulation runs, the date under scan.
+// and, while a preview, look-back or date simulation runs, the date under scan and the time of
+// the event found on it (the line's trigger date).
 struct ReminderTextContext {
     const TextTables& texts;
     LocalTime now;
     bool previewMode = false;
     DayMonthYear cursorDate{1, 1, 1901};
+    ProgramSeconds eventTimeSec = 0.0;
 };
 
 // The long form: title and text, input date, trigger date, total of reminders given, file, row

@@ -273,7 +273,8 @@ class CommandMenuTest(unittest.TestCase):
             self.assertEqual(lines_after(s, dispatched, 2), expected)
             wait_export(s, " DateSimulation.txt", "".join(expected), shot="date-simulation")
 
-            # The complete dictionary holds the event file's entry, not the test entry.
+            # The complete dictionary holds the event file's entry, not the test entry, and the
+            # date simulation left no trace in it.
             command(s, MenuCommand.CompleteDictionaryReport)
             name = wait_until(lambda: [n for n in s.files("_Exports")
                                      if n.endswith(" CompleteDictionaryContent.txt")],
@@ -285,8 +286,9 @@ class CommandMenuTest(unittest.TestCase):
                 "Current Content of the Reminder Dictionary:\r\n"
                 f"File: {s.windows_path(family.rel)}\r\nDictionary Key: {family.key}\r\n"),
                 report[:300])
-            self.assertIn("\r\ntriggerEventTimeSec: ", report)
-            self.assertIn(" [=>14.03.2027 12:00:00]\r\n", report)
+            self.assertIn("\r\ntriggerEventTimeSec: 0.00 seconds [=>01.01.1901 00:00:00]\r\n",
+                          report)
+            self.assertNotIn("2027", report)
             self.assertNotIn(TEST_KEY, report)
 
             # The test reminder is never saved in the emitted reminders log.

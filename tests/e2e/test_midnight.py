@@ -59,7 +59,7 @@ class MidnightTest(unittest.TestCase):
             self.assertEqual(len(first), 1, first)
             self.assertRegex(first[0], reminder_line(s, DAY_1))
 
-            # After midnight the day-change reload computes the next occurrence (11.03. 01:00),
+            # After midnight the change of day computes the next occurrence (11.03. 01:00),
             # whose pre-event period begins three seconds after midnight.
             text, icon = s.settled_box(timeout=90)
             s.screenshot("pre-event-box")
@@ -74,16 +74,15 @@ class MidnightTest(unittest.TestCase):
             given = reminder_line(s, DAY_2).match(both[1])
             self.assertIsNotNone(given, both[1])
             self.assertLess(given.group(1), "00:01:00")
-            # Each reminder is followed by the dash line, and the event file was read again
-            # between the two: by the day-change reload.
+            # Each reminder is followed by the dash line. The change of day builds the day's
+            # reminders from the lines loaded at start-up: the event file is read only once.
             at_first, at_second = lines.index(both[0]), lines.index(both[1])
             self.assertEqual(lines[at_first + 1], DASH)
             self.assertEqual(lines[at_second + 1], DASH)
             reading = f"Reading {s.windows_path(EVENT_FILE)}:"
-            self.assertEqual(lines.count(reading), 2)
-            self.assertLess(at_first, lines.index(reading, lines.index(reading) + 1))
-            self.assertLess(lines.index(reading, lines.index(reading) + 1), at_second)
-            self.assertIn(f"Line 02: {EVENT_LINE}", lines[at_first:at_second])
+            self.assertEqual(lines.count(reading), 1)
+            self.assertLess(lines.index(reading), at_first)
+            self.assertNotIn(f"Line 02: {EVENT_LINE}", lines[at_first:at_second])
 
             # The emitted reminders log keeps each occurrence's state apart: the post-event bit of
             # the day before stays with the occurrence before, and the new occurrence's first

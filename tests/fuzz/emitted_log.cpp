@@ -16,6 +16,7 @@
 #include "model/calendar.h"
 #include "model/dictionary.h"
 #include "model/lenient_number.h"
+#include "model/reserved_keys.h"
 #include "schedule/emitted_log.h"
 #include "schedule/event_computation.h"
 

@@ -3,10 +3,12 @@
 // reader skips, may begin with the day of the loading as "DD.MM.YYYY hh:mm:ss" (otherwise
 // 15.06.2025 12:00:00).
 //
-// - The dictionaries hold what the lines gave, the later line of a key winning, and a second
-//   loading into the same dictionaries (the reload, which reuses their storage) gives them again;
-//   no key holds the log's field separator or is the test reminder's; the key lookup finds every
-//   key.
+// - The complete dictionary holds what the lines gave, the later line of a key winning; today's
+//   reminders are its entries whose occurrence of the day has a remind period touching the day.
+//   A second loading into the same dictionary (the reload, which reuses its storage) and a
+//   rebuild give them again, and the reload keeps no skipped line of the first. No key holds the
+//   log's field separator or is the test reminder's; the key lookup finds the line of every
+//   entry's key.
 // - The reminder check gives each slot of an entry at most once, the pre-event slots in their
 //   order, and the reminder after the event only when the one at the event was missed.
 // - A short preview and look-back give the report of a scan of every day.
@@ -22,17 +24,20 @@
 #include <string>
 #include <vector>
 
+#include "commands/key_lookup.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_message_boxes.h"
 #include "fakes/recording_log.h"
 #include "fuzz_support.h"
 #include "input/event_input.h"
+#include "input/skipped_lines.h"
 #include "model/calendar.h"
 #include "model/date_text.h"
 #include "model/dictionary.h"
 #include "model/error_boxes.h"
 #include "model/lenient_number.h"
+#include "model/reserved_keys.h"
 #include "model/text_forms.h"
 #include "model/text_tables.h"
 #include "reports/event_preview.h"
@@ -41,6 +46,7 @@
 #include "schedule/event_computation.h"
 #include "schedule/reminder_check.h"
 #include "schedule/reminder_text.h"
+#include "schedule/todays_reminders.h"
 
 namespace tindlow {
 namespace {
@@ -119,10 +125,9 @@ class ReadEntries : public LoadObserver {
 };
 
 struct Loading {
-    explicit Loading(const FileSystem& files, const LocalTime& now, Dictionary& complete,
-                     Dictionary& today)
-        : input{files, log,          errorBoxes, englishTables(), complete, today,
-                now,   kPostTrigger, 2,          L"----"} {}
+    Loading(const FileSystem& files, Dictionary& complete, SkippedLines& skipped)
+        : input{files,        log, errorBoxes, englishTables(), complete,
+                kPostTrigger, 2,   L"----",    &read,           &skipped} {}
 
     RecordingLog log;
     FakeMessageBoxes boxes;
@@ -132,24 +137,21 @@ struct Loading {
     EventInput input;
 };
 
-void load(const FileSystem& files, const LocalTime& now, Dictionary& complete, Dictionary& today,
-          std::vector<ReminderEntry>* entries) {
-    Loading loading(files, now, complete, today);
-    loading.input.observer = &loading.read;
+// Reads the event files into the complete dictionary and the skipped lines; answers the entries
+// the reader made, in the order of the lines.
+std::vector<ReminderEntry> load(const FileSystem& files, Dictionary& complete,
+                                SkippedLines& skipped) {
+    Loading loading(files, complete, skipped);
     NetworkPathState state = NetworkPathState::None;
     EventFileLists lists;
-    loadEventFiles(loading.input, kSingleEvents, kPeriodicEvents, L"", state, lists, nullptr);
-    if (entries != nullptr) {
-        *entries = loading.read.entries;
-    }
+    loadEventFiles(loading.input, kSingleEvents, kPeriodicEvents, L"", state, lists);
+    return std::move(loading.read.entries);
 }
 
 void checkLoading(const FakeFileSystem& files, const LocalTime& now, Dictionary& complete,
-                  Dictionary& today) {
-    std::vector<ReminderEntry> entries;
-    load(files, now, complete, today, &entries);
+                  SkippedLines& skipped, TodaysReminders& todays) {
+    const std::vector<ReminderEntry> entries = load(files, complete, skipped);
     std::map<std::wstring, ReminderEntry> expectedComplete;
-    std::map<std::wstring, ReminderEntry> expectedToday;
     for (const ReminderEntry& entry : entries) {
         // The log keeps no state for these keys: their reminders would come again at every
         // reload.
@@ -157,36 +159,45 @@ void checkLoading(const FakeFileSystem& files, const LocalTime& now, Dictionary&
                            entry.sKey() != kTestReminderKey,
                        fuzz::printable(entry.sKey()));
         expectedComplete.insert_or_assign(entry.sKey(), entry);
-        if (todayTest(entry, now) == kRemindPeriodToday) {
-            expectedToday.insert_or_assign(entry.sKey(), entry);
+    }
+    // Today's reminders: the entries the complete dictionary kept, each computed for the day,
+    // whose remind period touches it. A line of a key that a later line replaced is none of them.
+    std::map<std::wstring, ReminderEntry> expectedToday;
+    for (const auto& [key, entry] : expectedComplete) {
+        ReminderEntry computed = entry;
+        computeEvent(computed, dateOf(now));
+        if (todayTest(computed, now) == RemindPeriod::Today) {
+            expectedToday.emplace(key, computed);
         }
     }
     checkSameDictionary(complete, expectedComplete, "complete dictionary");
-    checkSameDictionary(today, expectedToday, "today's dictionary");
+    FUZZ_CHECK(todays.rebuild(complete, now, kPostTrigger) == 0);
+    checkSameDictionary(todays.entries(), expectedToday, "today's dictionary");
+    const std::size_t skippedCount = skipped.size();
 
-    // The reload: the same lines into the dictionaries that hold them already.
-    load(files, now, complete, today, nullptr);
+    // The reload: the same lines into the dictionary that holds them already, and today's
+    // reminders built again from it.
+    load(files, complete, skipped);
     checkSameDictionary(complete, expectedComplete, "complete dictionary after a reload");
-    checkSameDictionary(today, expectedToday, "today's dictionary after a reload");
+    FUZZ_CHECK_MSG(skipped.size() == skippedCount, std::to_string(skipped.size()) +
+                                                       " skipped lines after a reload, " +
+                                                       std::to_string(skippedCount) + " before");
+    FUZZ_CHECK(todays.rebuild(complete, now, kPostTrigger) == 0);
+    checkSameDictionary(todays.entries(), expectedToday, "today's dictionary after a reload");
 
-    // The lookup of the first and the last key reads the file in the lookup mode.
-    if (!expectedComplete.empty()) {
-        for (const std::wstring& key :
-             {expectedComplete.begin()->first, expectedComplete.rbegin()->first}) {
-            Dictionary lookupComplete;
-            Dictionary lookupToday;
-            Loading loading(files, now, lookupComplete, lookupToday);
-            KeyLookup lookup;
-            lookup.key = key;
-            readEventFile(loading.input, kEventFile, &lookup);
-            FUZZ_CHECK_MSG(lookup.found && lookup.foundKey == key, fuzz::printable(key));
-            FUZZ_CHECK(lookup.filePath == L"C:\\P\\_SingleEvents\\Fuzz.xlsm");
-        }
+    // The lookup of every entry's key finds the line its entry was made of.
+    for (const auto& [key, entry] : expectedComplete) {
+        const std::optional<KeyLocation> location = locateKey(complete, skipped, key);
+        FUZZ_CHECK_MSG(
+            location && location->key == key && location->rowNumber == entry.sRowNumber(),
+            fuzz::printable(key));
+        FUZZ_CHECK(location->workbookPath == L"C:\\P\\_SingleEvents\\Fuzz.xlsm");
     }
 }
 
 // The reminder check every 20 minutes over a day and a half from the loading's time.
-void checkReminderCheck(Dictionary today, const LocalTime& start) {
+void checkReminderCheck(TodaysReminders& todays, const LocalTime& start) {
+    const Dictionary& today = todays.entries();
     FakeClock clock(start);
     for (int step = 0; step < 108; ++step) {
         const LocalTime now = clock.localTime();
@@ -196,7 +207,7 @@ void checkReminderCheck(Dictionary today, const LocalTime& start) {
             const std::wstring key = entry.sKey();
             before[key] = entry.remindMatrix;
         }
-        const DueReminders due = collectDueReminders(today, now, 2);
+        const DueReminders due = todays.collectDue(now, 2);
         for (const ReminderEntry& entry : due.entries) {
             const std::uint32_t added = entry.remindMatrix & ~before[entry.sKey()];
             const std::string detail = "key \"" + fuzz::printable(entry.sKey()) + "\" at " +
@@ -221,25 +232,18 @@ void checkReminderCheck(Dictionary today, const LocalTime& start) {
     }
 }
 
+// The preview and the look-back against the scan of every day; each line carries the event
+// found on its day as its trigger date, so equal reports have equal event times.
 void checkPreview(const Dictionary& complete, const LocalTime& now) {
     for (const bool lookBack : {false, true}) {
-        Dictionary fast = complete;
-        Dictionary literalCopy = complete;
-        const PreviewResult report = eventPreview(fast, now, 4, lookBack, L"", englishTables());
+        const PreviewResult report = eventPreview(complete, now, 4, lookBack, L"", englishTables());
         const PreviewResult expected =
-            literal::eventPreview(literalCopy, now, 4, lookBack, L"", englishTables());
+            literal::eventPreview(complete, now, 4, lookBack, L"", englishTables());
         FUZZ_CHECK_MSG(report.reportText == expected.reportText,
                        std::string(lookBack ? "look-back" : "preview") + ":\n" +
                            fuzz::printable(report.reportText) + "\nexpected:\n" +
                            fuzz::printable(expected.reportText));
         FUZZ_CHECK(report.logLines == expected.logLines);
-        auto it = literalCopy.begin();
-        for (const ReminderEntry& entry : fast) {
-            const std::wstring key = entry.sKey();
-            FUZZ_CHECK_MSG(same(entry.triggerEventTimeSec, it->triggerEventTimeSec),
-                           fuzz::printable(key));
-            ++it;
-        }
     }
 }
 
@@ -334,9 +338,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.addFile(kEventFile, std::string(bytes));
 
     Dictionary complete;
-    Dictionary today;
-    checkLoading(files, now, complete, today);
-    checkReminderCheck(today, now);
+    SkippedLines skipped;
+    TodaysReminders todays(files, kLogFile);
+    checkLoading(files, now, complete, skipped, todays);
+    // Today's entries as built, before the reminder check gives any of their reminders.
+    const Dictionary today = todays.entries();
+    checkReminderCheck(todays, now);
     checkPreview(complete, now);
     checkTexts(complete, now);
     checkEmittedLog(files, today, now);

@@ -66,21 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t counter = 0;
     ErrorBoxes errorBoxes(boxes, counter);
     Dictionary complete;
-    Dictionary today;
     EventInput input{files,
                      log,
                      errorBoxes,
                      englishTables(),
                      complete,
-                     today,
-                     LocalTime{2029, 12, 31, 12, 0, 0, 0},
                      settings.defaultPostTrigger,
                      settings.executionLoopPeriod,
                      kDash};
     EventFileLists lists;
     NetworkPathState state = settings.networkPathState;
     loadEventFiles(input, L"C:\\P\\_SingleEvents\\", L"C:\\P\\_PeriodicEvents\\",
-                   settings.networkPath, state, lists, nullptr);
+                   settings.networkPath, state, lists);
     if (state == NetworkPathState::Read) {
         FUZZ_CHECK(!lists.networkEvents.empty());
     } else {

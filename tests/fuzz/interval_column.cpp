@@ -10,6 +10,8 @@
 // - The occurrence for a reference date lies on the entry's grid, in the grid cell of the
 //   reference date, on the weekday or day of the month it names.
 // - The first and last occurrences of a range of days are those a scan of every day finds.
+// - The due test answers a slot, the event, the missed event or nothing, and nothing on a day
+//   before the remind period begins.
 
 #include <algorithm>
 #include <cmath>
@@ -317,14 +319,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LocalTime now{reference.year, reference.month, reference.day, 0, 0, 0, 0};
     for (int hour = 0; hour < 24; hour += 3) {
         now.hour = hour;
-        const int today = todayTest(due, now);
-        FUZZ_CHECK(today == kRemindPeriodOver || today == kRemindPeriodToday ||
-                   today == kRemindPeriodLater);
+        const RemindPeriod period = todayTest(due, now);
         const std::int32_t answer = evaluateDue(due, now, loopPeriod);
         const std::int32_t slots = std::min(due.repeat, kMaxPreEventSlots);
         FUZZ_CHECK_MSG((answer >= 0 && answer < slots) || answer == kDueAtEvent ||
                            answer == kDueAfterEvent || answer == kDueNothing,
                        "answer " + std::to_string(answer));
+        // A remind period that begins after the day has nothing due on it.
+        FUZZ_CHECK_MSG(period != RemindPeriod::Later || answer == kDueNothing,
+                       "answer " + std::to_string(answer) + " before the remind period");
         if (answer < kDueAtEvent) {
             FUZZ_CHECK(due.nextAskSec > nowSeconds(now));
         }

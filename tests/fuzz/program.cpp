@@ -61,9 +61,9 @@
 #include "fuzz_support.h"
 #include "model/calendar.h"
 #include "model/lenient_number.h"
+#include "model/reserved_keys.h"
 #include "model/text_forms.h"
 #include "model/text_tables.h"
-#include "schedule/emitted_log.h"
 #include "schedule/event_computation.h"
 #include "ui/control_ids.h"
 
@@ -647,7 +647,7 @@ class Program {
         const LocalTime now = fake.clock.localTime();
         const double nowSec = nowSeconds(now);
         std::vector<const ReminderEntry*> given;
-        for (const ReminderEntry& entry : dialog_->parts().events.today()) {
+        for (const ReminderEntry& entry : dialog_->parts().todays.entries()) {
             if (entry.lastOutputSec == nowSec) {
                 given.push_back(&entry);
             }
@@ -690,7 +690,7 @@ class Program {
     // outdated may go.
     void observe() {
         std::set<Occurrence> today;
-        for (const ReminderEntry& entry : dialog_->parts().events.today()) {
+        for (const ReminderEntry& entry : dialog_->parts().todays.entries()) {
             if (entry.remindMatrix != 0 && entry.sKey() != kTestReminderKey) {
                 learn(entry, entry.remindMatrix);
             }

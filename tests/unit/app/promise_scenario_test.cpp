@@ -249,8 +249,8 @@ class Model {
         cachedDay_ = -1;
     }
 
-    // What the reminder check must give at `t`, when the latest loading started at `loadedAt`.
-    std::vector<Due> due(double t, double loadedAt) {
+    // What the reminder check must give at `t`, when today's reminders were built at `builtAt`.
+    std::vector<Due> due(double t, double builtAt) {
         const auto day = static_cast<std::int64_t>(std::floor(t / kDay));
         if (day != cachedDay_) {
             cachedDay_ = day;
@@ -259,14 +259,14 @@ class Model {
                 events_.push_back(occurrence(e, day));
             }
         }
-        const double loadDayEnd = (std::floor(loadedAt / kDay) + 1) * kDay;
+        const double builtDayEnd = (std::floor(builtAt / kDay) + 1) * kDay;
         std::vector<Due> result;
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             const ModelEntry& e = entries_[i];
             const double event = events_[i];
             // A line is only looked at when its remind window touched the rest of the day at
-            // the loading.
-            if (event + e.post < loadedAt || event - e.pre > loadDayEnd) {
+            // the building.
+            if (event + e.post < builtAt || event - e.pre > builtDayEnd) {
                 continue;
             }
             const int slot = slotAt(e, event, t);
@@ -581,7 +581,6 @@ class Scenario {
         if (line.find(L"read from C:\\P\\_SingleEvents\\") != std::wstring::npos ||
             line.find(L"Reading C:\\P\\_SingleEvents\\") != std::wstring::npos ||
             line.find(kLocalFile + L" was not found") != std::wstring::npos) {
-            loadedAt_ = now_;
             model_.load(visibleLines());
             coverage_.loadingsWithoutShare += networkUp_ ? 0 : 1;
             trace(localLocked_ ? "loading, the event file held" : "loading");
@@ -774,15 +773,16 @@ class Scenario {
         if (networkLoads_ != networkLoadsBefore) {
             ++coverage_.networkReloads;
         }
-        // Every new date is loaded at the first tick that sees it (also a month later, or the day
-        // before after the clock was set back), unless a box kept the tick from it.
-        if (nestedTicks_ == 0 && std::floor(loadedAt_ / kDay) != std::floor(now_ / kDay)) {
-            fail("the entries were not loaded for the new date; the last loading was at " +
-                 moment(loadedAt_));
+        // Today's reminders are built for every new date at the first tick that sees it (also a
+        // month later, or the day before after the clock was set back), unless a box kept the
+        // tick from it.
+        if (nestedTicks_ == 0 && std::floor(builtAt() / kDay) != std::floor(now_ / kDay)) {
+            fail("today's reminders were not built for the new date; they were built at " +
+                 moment(builtAt()));
             return;
         }
         if (!checkShowedBox_ && nestedTicks_ == 0) {
-            const std::vector<Due> due = model_.due(now_, loadedAt_);
+            const std::vector<Due> due = model_.due(now_, builtAt());
             if (!due.empty()) {
                 fail("not given: " + describe(due));
             }
@@ -822,7 +822,7 @@ class Scenario {
         }
         checkShowedBox_ = true;
         ++coverage_.reminderBoxes;
-        const std::vector<Due> expected = model_.due(now_, loadedAt_);
+        const std::vector<Due> expected = model_.due(now_, builtAt());
         const std::string shown = titlesOf(box.text);
         std::string wanted;
         for (const Due& d : expected) {
@@ -930,7 +930,9 @@ class Scenario {
     double nextDisk_ = 0;
     bool localLocked_ = false;
     bool diskFull_ = false;
-    double loadedAt_ = 0;
+    // The moment today's reminders were built at: the end of the latest loading (the lines are
+    // those it read) or the latest change of date, which builds them from the same lines.
+    double builtAt() const { return nowSeconds(program_->parts().todays.builtAt()); }
     bool networkUp_ = false;
     int networkLoads_ = 0;
     bool started_ = false;

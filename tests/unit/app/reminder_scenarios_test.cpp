@@ -35,7 +35,7 @@ struct Morning : TestProgram {
         return tindlow::secondsOfDay(now);
     }
     std::uint32_t matrix(const wchar_t* key) {
-        const ReminderEntry* entry = dialog.parts().events.today().find(key);
+        const ReminderEntry* entry = dialog.parts().todays.entries().find(key);
         return entry ? entry->remindMatrix : 0xDEADBEEF;
     }
     std::vector<std::wstring> boxTexts() const {
@@ -172,7 +172,7 @@ TEST(ReminderCheck, ARestartOnTheSameDayDoesNotRepeat) {
         second.dialog.onTimer();
     }
     EXPECT_TRUE(second.fake.boxes.shown.empty());
-    EXPECT_EQ(second.dialog.parts().events.today().find(L"[k1]")->remindMatrix, 1u);
+    EXPECT_EQ(second.dialog.parts().todays.entries().find(L"[k1]")->remindMatrix, 1u);
 }
 
 TEST(ReminderCheck, ATickInsideALoadersBoxNeitherRemindsNorReloads) {
@@ -183,7 +183,7 @@ TEST(ReminderCheck, ATickInsideALoadersBoxNeitherRemindsNorReloads) {
     program.fake.clock.setTime(9, 10, 0);
     program.start();
     program.ticks(1);  // gives slot 0 of the meeting
-    ASSERT_EQ(program.dialog.parts().events.today().find(L"[k1]")->remindMatrix, 1u);
+    ASSERT_EQ(program.dialog.parts().todays.entries().find(L"[k1]")->remindMatrix, 1u);
     const size_t boxesBefore = program.fake.boxes.shown.size();
     int nestedBoxes = 0;
     program.fake.boxes.onShow = [&](const FakeMessageBoxes::Box& box) {
@@ -197,10 +197,10 @@ TEST(ReminderCheck, ATickInsideALoadersBoxNeitherRemindsNorReloads) {
     for (size_t i = boxesBefore; i < program.fake.boxes.shown.size(); ++i) {
         EXPECT_EQ(program.fake.boxes.shown[i].text.find(L"Event:"), std::wstring::npos);
     }
-    EXPECT_EQ(program.dialog.parts().events.today().find(L"[k1]")->remindMatrix, 1u);
+    EXPECT_EQ(program.dialog.parts().todays.entries().find(L"[k1]")->remindMatrix, 1u);
 }
 
-TEST(Reload, ADayChangeInsideALoadersBoxIsDeferredUntilTheLoadEnds) {
+TEST(Reload, ADayChangeInsideALoadersBoxIsTakenByTheLoadingsEnd) {
     TestProgram program;
     program.fake.files.addFile(kEvents,
                                std::string(kHeader) + "Daily;x;01.12.2026;0,5;0;1;1;[d];2\r\n");
@@ -220,12 +220,13 @@ TEST(Reload, ADayChangeInsideALoadersBoxIsDeferredUntilTheLoadEnds) {
             program.ticks(6);  // crosses midnight inside the box
     };
     program.dialog.onButton(ids::kReloadData);
-    EXPECT_EQ(readings(), 2);  // start-up and the button; the day change waits
-    EXPECT_EQ(program.parts().events.loadedDate(), (DayMonthYear{10, 12, 2026}));
-    program.ticks(1);
-    EXPECT_EQ(readings(), 3);
-    program.ticks(5);
-    EXPECT_EQ(readings(), 3);
+    // Start-up and the button; today's reminders are built when the loading ends, for the new
+    // day, and no change of day ever reads the files again.
+    EXPECT_EQ(readings(), 2);
+    EXPECT_EQ(program.parts().todays.builtFor(), (DayMonthYear{10, 12, 2026}));
+    program.ticks(6);
+    EXPECT_EQ(readings(), 2);
+    EXPECT_EQ(program.parts().todays.builtFor(), (DayMonthYear{10, 12, 2026}));
 }
 
 }  // namespace

@@ -158,27 +158,23 @@ TEST(PreviewButtons, AFailedOpenIsReported) {
     EXPECT_TRUE(program.fake.files.exists(program.fake.shell.opened.back()));
 }
 
-TEST(PreviewButtons, TheCompleteReportShowsTheTriggerTimeOfThePreview) {
+TEST(PreviewButtons, APreviewChangesNoEntry) {
     Reports program;
-    auto report = [&] {
-        return dictionaryReport(program.dialog.parts().events.complete(), false, englishTables(),
-                                program.parts().dashLine);
+    auto reports = [&] {
+        const AppParts& parts = program.parts();
+        return completeReport(parts.events.complete(), parts.todays.builtFor(), englishTables(),
+                              parts.dashLine) +
+               todaysReport(parts.todays.entries(), englishTables(), parts.dashLine);
     };
-    EXPECT_NE(report().find(L"triggerEventTimeSec: 0.00 seconds [=>01.01.1901 00:00:00]\n"),
+    const std::wstring before = reports();
+    // The complete report shows the occurrence of the day today's reminders were built for.
+    EXPECT_NE(before.find(L"nextEventTimeSec: " +
+                          fixed2Text(dayNumberOf(9, 12, 2026) * kSecondsPerDay + 43200) +
+                          L" seconds [=>09.12.2026 12:00:00]\n"),
               std::wstring::npos);
-    const ReminderEntry before = *program.dialog.parts().events.today().find(L"[d]");
     program.press(ids::kFutureEvents, L"11");
-    // The last day of the run that found the entry.
-    const double found = (dayNumberOf(9, 12, 2026) + 11) * kSecondsPerDay + 43200;
-    EXPECT_NE(report().find(L"triggerEventTimeSec: " + fixed2Text(found) +
-                            L" seconds [=>20.12.2026 12:00:00]\n"),
-              std::wstring::npos);
-    EXPECT_EQ(program.dialog.parts().events.complete().find(L"[d]")->nextEventTimeSec,
-              before.nextEventTimeSec);
-    // Today's dictionary holds its own copy, which the reminder check goes on using.
-    const ReminderEntry& today = *program.dialog.parts().events.today().find(L"[d]");
-    EXPECT_EQ(today.triggerEventTimeSec, 0.0);
-    EXPECT_EQ(today.nextEventTimeSec, before.nextEventTimeSec);
+    program.press(ids::kMissedEvents, L"11");
+    EXPECT_EQ(reports(), before);
 }
 
 TEST(DictionaryReportCommands, ExportUnderTheirSuffixAndLeaveNoTraceOfAFailedOpen) {
@@ -204,10 +200,12 @@ TEST(DictionaryReportCommands, ExportUnderTheirSuffixAndLeaveNoTraceOfAFailedOpe
         program.dialog.onMenuChoice(ids::kCommandMenu);
 
         const bool todays = c.menuIndex == 10;
-        const std::wstring expected = dictionaryReport(
-            todays ? program.dialog.parts().events.today()
-                   : program.dialog.parts().events.complete(),
-            todays, c.german ? germanTables() : englishTables(), program.parts().dashLine);
+        const TextTables& texts = c.german ? germanTables() : englishTables();
+        const AppParts& parts = program.parts();
+        const std::wstring expected =
+            todays ? todaysReport(parts.todays.entries(), texts, parts.dashLine)
+                   : completeReport(parts.events.complete(), parts.todays.builtFor(), texts,
+                                    parts.dashLine);
         ASSERT_NE(expected.find(L"Dictionary Key: [d]"), std::wstring::npos);
         const std::wstring path = kExports + L"2026-12-09_08.30.00" + c.suffix;
         EXPECT_EQ(program.fake.files.fileBytes(path), encodeUtf16LeWithBom(expected));

@@ -31,7 +31,7 @@ TEST(Startup, EmptyDirectoryGetsTheLayoutAndADefaultSettingsFile) {
     EXPECT_EQ(program.fake.view.timerId, 1);
     EXPECT_EQ(program.fake.view.timerPeriod, 500);
     EXPECT_TRUE(program.dialog.parts().run.started);
-    EXPECT_EQ(program.dialog.parts().events.loadedDate(), (DayMonthYear{9, 12, 2026}));
+    EXPECT_EQ(program.dialog.parts().todays.builtFor(), (DayMonthYear{9, 12, 2026}));
     EXPECT_EQ(program.dialog.parts().dashLine, std::wstring(500, L'-'));
 }
 

@@ -3,6 +3,7 @@
 #include "commands/command_menu.h"
 #include "fakes/test_program.h"
 #include "model/directory_layout.h"
+#include "reports/dictionary_report.h"
 #include "schedule/emitted_log.h"
 #include "ui/control_ids.h"
 
@@ -441,8 +442,8 @@ TEST(CommandMenu, KeyLineOpensTheWorkbookOfItsFile) {
         L"The row number is: 2", L"The reminder key is: " + kTomorrow, program.parts().dashLine};
     EXPECT_EQ(program.logSince(from), expected);
     EXPECT_EQ(program.fake.shell.opened.back(), L"C:\\P\\_SingleEvents\\Dates.xlsm");
-    // The files were read anew without a trace in the log list, and the reminder given before
-    // the lookup is not given again.
+    // The lookup answers from the lines loaded (no file is read again), and the reminder given
+    // before it is not given again.
     EXPECT_NE(program.dialog.parts().events.complete().find(kWeekly), nullptr);
     program.ticks(4);
     EXPECT_EQ(program.fake.boxes.shown.size(), 1u);
@@ -510,7 +511,9 @@ TEST(CommandMenu, NextAndLastEventOfAKey) {
         Commands program;
         program.choose(MenuCommand::CreateTestReminder);
         program.selectKey(c.key);
-        const std::size_t entries = program.dialog.parts().events.complete().size();
+        const std::wstring before =
+            completeReport(program.parts().events.complete(), program.parts().todays.builtFor(),
+                           englishTables(), program.parts().dashLine);
         const std::size_t from = program.mark();
         program.choose(c.command);
         ASSERT_EQ(program.fake.boxes.shown.size(), 1u);
@@ -523,11 +526,13 @@ TEST(CommandMenu, NextAndLastEventOfAKey) {
             ASSERT_EQ(lines.size(), 2u);
             EXPECT_EQ(box, lines[1]);
             EXPECT_NE(box.find(c.result), std::wstring::npos);
-            EXPECT_NE(program.dialog.parts().events.complete().find(c.key)->triggerEventTimeSec,
-                      0.0);
         }
         EXPECT_EQ(program.parts().feedback.errorBoxCount(), 1);
-        EXPECT_EQ(program.dialog.parts().events.complete().size(), entries);
+        // The search reads the entries and changes none.
+        EXPECT_EQ(
+            completeReport(program.parts().events.complete(), program.parts().todays.builtFor(),
+                           englishTables(), program.parts().dashLine),
+            before);
     }
 }
 
@@ -545,7 +550,7 @@ TEST(CommandMenu, TestReminderIsGivenAndNeverSaved) {
     const std::size_t from = program.mark();
     program.choose(MenuCommand::CreateTestReminder);
     EXPECT_EQ(program.logSince(from).size(), 1u);
-    const ReminderEntry* entry = program.dialog.parts().events.today().find(kTestKey);
+    const ReminderEntry* entry = program.dialog.parts().todays.entries().find(kTestKey);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->sFile(), L"17. Create a Test-Reminder");
     EXPECT_EQ(entry->sWhat(), L"The user has triggered a test-reminder.");

@@ -24,8 +24,8 @@ ReminderEntry entryOf(const wchar_t* date, double dayTime, std::int32_t incType,
     return entry;
 }
 
-std::wstring found(const std::optional<DayMonthYear>& day, const ReminderEntry& entry) {
-    return day ? formatDate(*day) + L" " + formatDateTime(entry.triggerEventTimeSec) : L"-";
+std::wstring found(const std::optional<FoundEvent>& event) {
+    return event ? formatDate(event->day) + L" " + formatDateTime(event->eventTimeSec) : L"-";
 }
 
 TEST(EventSearch, NextAndLastOccurrence) {
@@ -53,10 +53,8 @@ TEST(EventSearch, NextAndLastOccurrence) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        ReminderEntry next = c.entry;
-        EXPECT_EQ(found(findEventDay(next, kStart, false), next), c.next);
-        ReminderEntry last = c.entry;
-        EXPECT_EQ(found(findEventDay(last, kStart, true), last), c.last);
+        EXPECT_EQ(found(findEventDay(c.entry, kStart, false)), c.next);
+        EXPECT_EQ(found(findEventDay(c.entry, kStart, true)), c.last);
     }
 }
 
@@ -96,12 +94,8 @@ TEST(EventSearch, ComputedDayEqualsTheWalk) {
                              << "start " << start.dayCursor << (backwards ? " back" : " forth")
                              << " incType " << number(entry.incType) << " dayTime " << entry.dayTime
                              << " stored " << entry.nextEventTimeSec);
-                ReminderEntry walked = entry;
-                ReminderEntry computed = entry;
-                const auto byWalk = literal::walkForEventDay(walked, start, backwards, kLimit);
-                const auto byComputation = findEventDay(computed, start, backwards, kLimit);
-                EXPECT_EQ(byComputation, byWalk);
-                EXPECT_EQ(computed.triggerEventTimeSec, walked.triggerEventTimeSec);
+                const auto byWalk = literal::walkForEventDay(entry, start, backwards, kLimit);
+                EXPECT_EQ(findEventDay(entry, start, backwards, kLimit), byWalk);
             }
         }
     }
@@ -113,7 +107,6 @@ TEST(EventSearch, TheRangeEndsAfterAMillionDays) {
     EXPECT_TRUE(findEventDay(lastDay, kStart, false));
     ReminderEntry beyond = entryOf(L"09.12.2026", (kEventSearchDays + 1) * kSecondsPerDay, 1, 1);
     EXPECT_FALSE(findEventDay(beyond, kStart, false));
-    EXPECT_EQ(beyond.triggerEventTimeSec, 0.0);
     // A recurring entry stops at its limit as well: the Monday is five days ahead.
     ReminderEntry weekly = entryOf(L"07.12.2026", 36000, 2, 7);
     EXPECT_FALSE(findEventDay(weekly, kStart, false, 4));
@@ -173,12 +166,10 @@ TEST(EventSearch, SkipsOnlyWhatHasNoMatch) {
         if (number(walked.incType) == 5) {
             walked.dayPointer = 4;
         }
-        ReminderEntry searched = walked;
         const ScanDay from{c.start * kSecondsPerDay + kSecondsOfDay, kSecondsOfDay};
         const auto byWalk = literal::walkForEventDay(walked, from, c.backwards, c.limit);
         ASSERT_TRUE(byWalk);  // each case has a day to find
-        EXPECT_EQ(findEventDay(searched, from, c.backwards, c.limit), byWalk);
-        EXPECT_EQ(searched.triggerEventTimeSec, walked.triggerEventTimeSec);
+        EXPECT_EQ(findEventDay(walked, from, c.backwards, c.limit), byWalk);
     }
 }
 

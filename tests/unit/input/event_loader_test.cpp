@@ -26,8 +26,8 @@ std::wstring noFilesLine(const std::wstring& directory) {
 
 class EventLoaderTest : public testing::Test {
   protected:
-    void load(const std::wstring& networkPath = L"", KeyLookup* lookup = nullptr) {
-        loadEventFiles(h.input, kSingle, kPeriodic, networkPath, networkPathState, lists, lookup);
+    void load(const std::wstring& networkPath = L"") {
+        loadEventFiles(h.input, kSingle, kPeriodic, networkPath, networkPathState, lists);
     }
     std::vector<std::wstring> filesRead() const {
         std::vector<std::wstring> paths;
@@ -48,13 +48,14 @@ TEST_F(EventLoaderTest, EmptyOrMissingDirectoriesLeaveEmptyDictionaries) {
     ReminderEntry old;
     old.setText(EntryText::Key, L"[old]");
     h.complete.store(old);
-    h.today.store(old);
+    h.skipped.add(L"[old skipped]", nullptr, L"2");
     h.files.addDirectory(kSingle);  // _PeriodicEvents does not exist at all
     load();
     EXPECT_EQ(h.log.lines, (std::vector<std::wstring>{noFilesLine(kSingle), h.dash(),
                                                       noFilesLine(kPeriodic), h.dash()}));
     EXPECT_TRUE(h.complete.empty());
-    EXPECT_TRUE(h.today.empty());
+    EXPECT_EQ(h.skipped.size(), 0u);
+    EXPECT_TRUE(h.today().empty());
     EXPECT_EQ(networkPathState, NetworkPathState::None);
 }
 
@@ -120,7 +121,7 @@ TEST_F(EventLoaderTest, ReadsNamesInCaseInsensitiveOrderWhateverTheListingOrder)
         }
         EventFileLists freshLists;
         NetworkPathState state = NetworkPathState::None;
-        loadEventFiles(fresh.input, kSingle, kPeriodic, L"", state, freshLists, nullptr);
+        loadEventFiles(fresh.input, kSingle, kPeriodic, L"", state, freshLists);
         EXPECT_EQ(freshLists.periodicEvents, sorted);
         ASSERT_NE(fresh.complete.find(L"[dup]"), nullptr);
         EXPECT_EQ(fresh.complete.find(L"[dup]")->sFile(), kPeriodic + sorted.back());
@@ -177,7 +178,7 @@ TEST_F(EventLoaderTest, NetworkPathStates) {
         EventFileLists freshLists;
         freshLists.networkEvents = {L"old.csv"};
         NetworkPathState state = NetworkPathState::NotReached;
-        loadEventFiles(fresh.input, kSingle, kPeriodic, kNetwork, state, freshLists, nullptr);
+        loadEventFiles(fresh.input, kSingle, kPeriodic, kNetwork, state, freshLists);
         EXPECT_EQ(state, c.stateAfter);
         ASSERT_GE(fresh.log.lines.size(), 4u + c.logTail.size());
         EXPECT_EQ(std::vector<std::wstring>(
@@ -200,12 +201,10 @@ TEST_F(EventLoaderTest, ReloadGivesTheSameDictionariesAsAFirstLoading) {
             "Gone;;15.06.2025;0,5;60;1;;[gone];3\r\n"
             "Year;;01.01.2025;0,25;0;0;365;[b];4\r\n");
     load();
-    for (Dictionary* dictionary : {&h.today, &h.complete}) {
-        for (ReminderEntry& entry : *dictionary) {
-            entry.remindMatrix = 0xFFFFFFFFu;
-            entry.lastOutputSec = 1.0;
-            entry.nextAskSec = 2.0;
-        }
+    for (ReminderEntry& entry : h.complete) {
+        entry.remindMatrix = 0xFFFFFFFFu;
+        entry.lastOutputSec = 1.0;
+        entry.nextAskSec = 2.0;
     }
     const std::string reloaded = header +
                                  "New;;15.06.2025;0,75;0;0;;[a];2\r\n"
@@ -218,9 +217,10 @@ TEST_F(EventLoaderTest, ReloadGivesTheSameDictionariesAsAFirstLoading) {
     first.files.addFile(kSingle + L"Events.csv", reloaded);
     NetworkPathState firstState = NetworkPathState::None;
     EventFileLists firstLists;
-    loadEventFiles(first.input, kSingle, kPeriodic, L"", firstState, firstLists, nullptr);
+    loadEventFiles(first.input, kSingle, kPeriodic, L"", firstState, firstLists);
     for (const auto& [dictionary, expected] :
-         {std::pair{&h.complete, &first.complete}, std::pair{&h.today, &first.today}}) {
+         {std::pair<const Dictionary*, const Dictionary*>{&h.complete, &first.complete},
+          std::pair<const Dictionary*, const Dictionary*>{&h.today(), &first.today()}}) {
         ASSERT_EQ(dictionary->size(), expected->size());
         for (const ReminderEntry& entry : *expected) {
             const std::wstring key = entry.sKey();
@@ -229,7 +229,7 @@ TEST_F(EventLoaderTest, ReloadGivesTheSameDictionariesAsAFirstLoading) {
             expectSameEntry(*dictionary->find(key), entry);
         }
     }
-    EXPECT_EQ(first.today.size(), 2u);  // [a] and [c]
+    EXPECT_EQ(first.today().size(), 2u);  // [a] and [c]
 }
 
 TEST_F(EventLoaderTest, LoadingNestedInABoxOfTheReaderLeavesBothLoadingsComplete) {
@@ -253,9 +253,10 @@ TEST_F(EventLoaderTest, LoadingNestedInABoxOfTheReaderLeavesBothLoadingsComplete
     first.files.addFile(kSingle + L"Events.csv", *h.files.fileBytes(kSingle + L"Events.csv"));
     NetworkPathState firstState = NetworkPathState::None;
     EventFileLists firstLists;
-    loadEventFiles(first.input, kSingle, kPeriodic, L"", firstState, firstLists, nullptr);
+    loadEventFiles(first.input, kSingle, kPeriodic, L"", firstState, firstLists);
     for (const auto& [dictionary, expected] :
-         {std::pair{&h.complete, &first.complete}, std::pair{&h.today, &first.today}}) {
+         {std::pair<const Dictionary*, const Dictionary*>{&h.complete, &first.complete},
+          std::pair<const Dictionary*, const Dictionary*>{&h.today(), &first.today()}}) {
         ASSERT_EQ(dictionary->size(), expected->size());
         for (const ReminderEntry& entry : *expected) {
             const std::wstring key = entry.sKey();
@@ -265,18 +266,6 @@ TEST_F(EventLoaderTest, LoadingNestedInABoxOfTheReaderLeavesBothLoadingsComplete
         }
     }
     EXPECT_EQ(first.complete.size(), 2u);
-}
-
-TEST_F(EventLoaderTest, LookupIsPassedToEveryFileAndTheLastFileReadWins) {
-    h.files.addFile(kSingle + L"Single.csv", eventFile("S", "[k]"));
-    h.files.addFile(kPeriodic + L"Periodic.csv", eventFile("P", "[k]"));
-    KeyLookup lookup;
-    lookup.key = L"[k]";
-    load(L"", &lookup);
-    EXPECT_TRUE(lookup.found);
-    EXPECT_EQ(lookup.filePath, kPeriodic + L"Periodic.xlsm");
-    // Only the lines about directories without files would be logged.
-    EXPECT_TRUE(h.log.lines.empty());
 }
 
 }  // namespace

@@ -122,9 +122,7 @@ TEST(IsDefaultLine, LooksForDefaultInAnyCaseOfAToZ) {
 
 class EventReaderTest : public testing::Test {
   protected:
-    void read(const std::wstring& path = kTeam, KeyLookup* lookup = nullptr) {
-        readEventFile(h.input, path, lookup);
-    }
+    void read(const std::wstring& path = kTeam) { readEventFile(h.input, path); }
     void readLines(const std::wstring& dataLines) {
         std::string bytes;
         for (const wchar_t c : kHeader + L"\r\n" + dataLines) {
@@ -331,15 +329,14 @@ TEST_F(EventReaderTest, DefaultTitleIsTheTextAfterTheFirstEqualsSign) {
 
 TEST_F(EventReaderTest, LaterLineOfADuplicateKeyWins) {
     // The first line concerns today, the second lies in the past: the complete dictionary keeps
-    // the second, today's dictionary the last one that passed the today test.
+    // the second, and today's reminders, built from it, remind of neither: never of a line that
+    // the previews and the key lookup call replaced.
     readLines(
         L"First;;15.06.2025;0,5;60;1;;[k5];2\r\n"
         L"Second;;01.01.2000;0;0;0;;[k5];3\r\n");
     EXPECT_EQ(entry(L"[k5]").sWhat(), L"Second");
-    ASSERT_NE(h.today.find(L"[k5]"), nullptr);
-    EXPECT_EQ(h.today.find(L"[k5]")->sWhat(), L"First");
     EXPECT_EQ(h.complete.size(), 1u);
-    EXPECT_EQ(h.today.size(), 1u);
+    EXPECT_TRUE(h.today().empty());
 }
 
 TEST_F(EventReaderTest, StoresInTodaysDictionaryOnlyWhatConcernsToday) {
@@ -350,8 +347,8 @@ TEST_F(EventReaderTest, StoresInTodaysDictionaryOnlyWhatConcernsToday) {
         L"NoStep;;15.06.2025;0,5;0;0;00;[nostep];5\r\n");
     EXPECT_EQ(keysOf(h.complete),
               (std::vector<std::wstring>{L"[later]", L"[nostep]", L"[now]", L"[past]"}));
-    EXPECT_EQ(keysOf(h.today), std::vector<std::wstring>{L"[now]"});
-    EXPECT_GT(entry(L"[now]").nextEventTimeSec, 0.0);
+    EXPECT_EQ(keysOf(h.today()), std::vector<std::wstring>{L"[now]"});
+    EXPECT_GT(h.today().find(L"[now]")->nextEventTimeSec, 0.0);
 }
 
 TEST_F(EventReaderTest, EachLineIsReadAsIfItWereTheOnlyOne) {
@@ -378,16 +375,16 @@ TEST_F(EventReaderTest, EachLineIsReadAsIfItWereTheOnlyOne) {
             bytes.push_back(static_cast<char>(c));
         }
         alone.files.addFile(kTeam, bytes);
-        readEventFile(alone.input, kTeam, nullptr);
+        readEventFile(alone.input, kTeam);
         ASSERT_EQ(alone.complete.size(), 1u);
         const ReminderEntry& expected = *alone.complete.begin();
         const std::wstring key = expected.sKey();
         ASSERT_NE(h.complete.find(key), nullptr);
         expectSameEntry(*h.complete.find(key), expected);
-        const ReminderEntry* todays = h.today.find(key);
-        ASSERT_EQ(todays != nullptr, alone.today.find(key) != nullptr);
+        const ReminderEntry* todays = h.today().find(key);
+        ASSERT_EQ(todays != nullptr, alone.today().find(key) != nullptr);
         if (todays != nullptr) {
-            expectSameEntry(*todays, *alone.today.find(key));
+            expectSameEntry(*todays, *alone.today().find(key));
         }
     }
 }
@@ -517,7 +514,7 @@ TEST_F(EventReaderTest, ReadsTheSameWhateverThePartsOfTheFile) {
         EventInputHarness other;
         other.files.setReadPartSize(part);
         other.files.addFile(kTeam, *h.files.fileBytes(kTeam));
-        readEventFile(other.input, kTeam, nullptr);
+        readEventFile(other.input, kTeam);
         EXPECT_EQ(other.log.lines, wholeLog);
         ASSERT_EQ(keysOf(other.complete), keysOf(h.complete));
         for (const ReminderEntry& entry : whole) {
@@ -534,81 +531,18 @@ TEST_F(EventReaderTest, ShowsTheOverlapMessageAndStoresTheShortenedEntry) {
     EXPECT_LT(entry(L"[daily]").postTrigger, 259200.0);
 }
 
-TEST_F(EventReaderTest, LookupFillsTheRecordAndLogsNothing) {
-    std::wstring lines;
-    for (int n = 2; n < 12; ++n) {
-        lines += L"Other;;01.01.2025;0;0;0;;[other];" + std::to_wstring(n) + L"\r\n";
-    }
-    lines += L"Team;;01.01.2025;0;0;0;;[wanted];11\r\n";
-    std::string bytes;
-    for (const wchar_t c : kHeader + L"\r\n" + lines) {
-        bytes.push_back(static_cast<char>(c));
-    }
-    h.files.addFile(kTeam, bytes);
-    KeyLookup lookup;
-    lookup.key = L"[wanted]";
-    read(kTeam, &lookup);
-    EXPECT_TRUE(lookup.found);
-    EXPECT_EQ(lookup.filePath, L"C:\\P\\_SingleEvents\\Team.xlsm");
-    EXPECT_EQ(lookup.rowNumber, L"11");
-    EXPECT_EQ(lookup.foundKey, L"[wanted]");
-    EXPECT_TRUE(h.log.lines.empty());
-    // The lines are stored all the same.
-    EXPECT_EQ(keysOf(h.complete), (std::vector<std::wstring>{L"[other]", L"[wanted]"}));
-}
-
-TEST_F(EventReaderTest, LookupFindsLinesThatAreSkippedAndTakesTheLastMatch) {
-    const struct {
-        const char* name;
-        std::string bytes;
-        const wchar_t* rowNumber;
-    } kCases[] = {
-        {"default line", "h\nDefault;;;;;;;[k];d\n", L"d"},
-        {"no date", "h\nx;;;;;;;[k];nodate\n", L"nodate"},
-        {"comment", "h\nx;;01.01.2025;;;;#7;[k];comment\n", L"comment"},
-        {"refused interval", "h\nx;;01.01.2025;;;;7d;[k];refused\n", L"refused"},
-        {"later match", "h\nx;;01.01.2025;;;;;[k];1\ny;;01.01.2025;;;;;[k];2\n", L"2"},
-    };
-    const std::wstring path = L"C:\\P\\dir.csv\\Team.csv";
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.name);
-        h.files.addFile(path, c.bytes);
-        KeyLookup lookup;
-        lookup.key = L"[k]";
-        read(path, &lookup);
-        EXPECT_TRUE(lookup.found);
-        EXPECT_EQ(lookup.rowNumber, c.rowNumber);
-        EXPECT_EQ(lookup.filePath, L"C:\\P\\dir.xlsm\\Team.xlsm");  // every ".csv"
-    }
-    // The header is never looked at, and the key is compared exactly.
-    h.files.addFile(path, "x;;01.01.2025;;;;;[k];1\ny;;01.01.2025;;;;;[K];2\n");
-    KeyLookup lookup;
-    lookup.key = L"[k]";
-    read(path, &lookup);
-    EXPECT_FALSE(lookup.found);
-}
-
 TEST_F(EventReaderTest, FileThatCannotBeReadIsReportedLikeAMissingOne) {
     const struct {
         const char* name;
         void (*setUp)(FakeFileSystem&);
-        bool lookupMode;
     } kCases[] = {
-        {"missing", [](FakeFileSystem&) {}, false},
-        {"missing, lookup", [](FakeFileSystem&) {}, true},
+        {"missing", [](FakeFileSystem&) {}},
         {"locked",
          [](FakeFileSystem& files) {
              files.addFile(kTeam, "h\nx;;01.01.2025;;;;;[k];1\n");
              files.lock(kTeam);
-         },
-         false},
-        {"locked, lookup",
-         [](FakeFileSystem& files) {
-             files.addFile(kTeam, "h\nx;;01.01.2025;;;;;[k];1\n");
-             files.lock(kTeam);
-         },
-         true},
-        {"directory", [](FakeFileSystem& files) { files.addDirectory(kTeam); }, false},
+         }},
+        {"directory", [](FakeFileSystem& files) { files.addDirectory(kTeam); }},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -618,20 +552,17 @@ TEST_F(EventReaderTest, FileThatCannotBeReadIsReportedLikeAMissingOne) {
         before.setText(EntryText::Key, L"[before]");
         before.setText(EntryText::What, L"kept");
         fresh.complete.store(before);
-        KeyLookup lookup;
-        lookup.key = L"[k]";
-        readEventFile(fresh.input, kTeam, c.lookupMode ? &lookup : nullptr);
+        readEventFile(fresh.input, kTeam);
         EXPECT_EQ(fresh.log.lines, (std::vector<std::wstring>{missingLine(kTeam), fresh.dash()}));
         EXPECT_EQ(keysOf(fresh.complete), std::vector<std::wstring>{L"[before]"});
-        EXPECT_FALSE(lookup.found);
+        EXPECT_EQ(fresh.skipped.size(), 0u);
     }
 }
 
 TEST_F(EventReaderTest, ReportsAMissingFileInGerman) {
-    EventInput german{h.files,    h.log,   h.errorBoxes, germanTables(),
-                      h.complete, h.today, h.input.now,  259200.0,
-                      1,          h.dash()};
-    readEventFile(german, kTeam, nullptr);
+    EventInput german{h.files,  h.log, h.errorBoxes, germanTables(), h.complete,
+                      259200.0, 1,     h.dash()};
+    readEventFile(german, kTeam);
     EXPECT_EQ(h.log.lines[0], L"Die angeforderte Erinnerungsdatei " + kTeam +
                                   L" wurde nicht gefunden und kann daher nicht gelesen werden.");
 }

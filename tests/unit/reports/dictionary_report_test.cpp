@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/calendar.h"
+#include "model/text_forms.h"
 #include "reports/dictionary_report.h"
 
 namespace tindlow {
@@ -41,6 +42,10 @@ Dictionary withDentist(const std::wstring& key = L"[k1]") {
     return dictionary;
 }
 
+// The day the complete report computes the current occurrences for: the dentist's yearly event
+// is then on 22.06.2026, as its stored time says.
+constexpr DayMonthYear kReportDay{10, 3, 2026};
+
 std::vector<std::wstring> linesOf(const std::wstring& text) {
     std::vector<std::wstring> lines;
     std::size_t from = 0;
@@ -54,7 +59,7 @@ std::vector<std::wstring> linesOf(const std::wstring& text) {
 
 TEST(DictionaryReport, OneEntryIsOneBlockOfTwentyThreeLines) {
     EXPECT_EQ(
-        dictionaryReport(withDentist(), false, englishTables(), kDash),
+        completeReport(withDentist(), kReportDay, englishTables(), kDash),
         L"Current Content of the Reminder Dictionary:\n"
         L"File: C:\\P\\_PeriodicEvents\\Health.csv\n"
         L"Dictionary Key: [k1]\n"
@@ -85,7 +90,7 @@ TEST(DictionaryReport, OneEntryIsOneBlockOfTwentyThreeLines) {
 
 TEST(DictionaryReport, GermanChangesUnitsAndNotesButNotTheLabels) {
     const std::vector<std::wstring> lines =
-        linesOf(dictionaryReport(withDentist(), false, germanTables(), kDash));
+        linesOf(completeReport(withDentist(), kReportDay, germanTables(), kDash));
     ASSERT_EQ(lines.size(), 25u);  // header, 23 lines, nothing after the last line end
     const struct {
         std::size_t index;
@@ -113,7 +118,7 @@ TEST(DictionaryReport, BlocksFollowTheKeyOrder) {
     Dictionary dictionary = withDentist(L"[b]");
     dictionary.store(dentist(L"[a]"));
     const std::vector<std::wstring> lines =
-        linesOf(dictionaryReport(dictionary, false, englishTables(), kDash));
+        linesOf(completeReport(dictionary, kReportDay, englishTables(), kDash));
     ASSERT_EQ(lines.size(), 48u);
     EXPECT_EQ(lines[2], L"Dictionary Key: [a]");
     EXPECT_EQ(lines[25], L"Dictionary Key: [b]");
@@ -133,14 +138,28 @@ TEST(DictionaryReport, EmptyDictionaries) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(dictionaryReport(Dictionary(), c.todays,
-                                   c.german ? germanTables() : englishTables(), kDash),
+        const TextTables& texts = c.german ? germanTables() : englishTables();
+        EXPECT_EQ(c.todays ? todaysReport(Dictionary(), texts, kDash)
+                           : completeReport(Dictionary(), kReportDay, texts, kDash),
                   c.text);
     }
 }
 
+TEST(DictionaryReport, TheCompleteReportShowsTheOccurrenceOfItsDay) {
+    Dictionary dictionary = withDentist();
+    const std::wstring inJune = completeReport(dictionary, {1, 7, 2027}, englishTables(), kDash);
+    EXPECT_NE(inJune.find(L"nextEventTimeSec: " +
+                          fixed2Text(dayNumberOf(22, 6, 2027) * 86400.0 + 30600.0) +
+                          L" seconds [=>22.06.2027 08:30:00]\n"),
+              std::wstring::npos);
+    // Today's report shows the entry as it stands.
+    EXPECT_NE(todaysReport(dictionary, englishTables(), kDash)
+                  .find(L"nextEventTimeSec: 3959656200.00 seconds [=>22.06.2026 08:30:00]\n"),
+              std::wstring::npos);
+}
+
 TEST(DictionaryReport, TodaysReportOfAFilledDictionaryHasNoEmptyNote) {
-    const std::wstring text = dictionaryReport(withDentist(), true, englishTables(), kDash);
+    const std::wstring text = todaysReport(withDentist(), englishTables(), kDash);
     EXPECT_EQ(text.rfind(L"Today's Content of the Reminder Dictionary:\nFile: ", 0), 0u);
     EXPECT_EQ(text.find(L"No reminder"), std::wstring::npos);
 }

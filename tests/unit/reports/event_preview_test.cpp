@@ -160,25 +160,6 @@ TEST(EventPreview, TheFileFilterIsExactAndCaseSensitive) {
     }
 }
 
-TEST(EventPreview, OnlyTheTriggerTimeOfTheFoundEntriesChanges) {
-    Dictionary dictionary;
-    ReminderEntry found = daily(L"[d]", 36000);
-    found.nextEventTimeSec = 123.0;
-    found.nextAskSec = 456.0;
-    found.remindMatrix = 5;
-    add(dictionary, found);
-    add(dictionary, single(L"[old]", L"01.01.2000", 0));
-    eventPreview(dictionary, kNow, 3, false, L"", englishTables());
-
-    const ReminderEntry& after = *dictionary.find(L"[d]");
-    // The last day of the run that found it.
-    EXPECT_EQ(after.triggerEventTimeSec, (todayDayNumber(kNow) + 3) * kSecondsPerDay + 36000);
-    EXPECT_EQ(after.nextEventTimeSec, 123.0);
-    EXPECT_EQ(after.nextAskSec, 456.0);
-    EXPECT_EQ(after.remindMatrix, 5u);
-    EXPECT_EQ(dictionary.find(L"[old]")->triggerEventTimeSec, 0.0);
-}
-
 TEST(EventPreview, DiffCountsFromTheYearOfTheDayUnderScan) {
     Dictionary dictionary;
     ReminderEntry birthday = entry(L"[b]", L"02.01.1957", 0, 4, 1);

@@ -1,5 +1,5 @@
 // The day-by-day scans, kept as the reference that the preview and the event search must
-// match byte for byte: every day of the range, every entry, evaluateDueInPreview. Header only,
+// match byte for byte: every day of the range, every entry, eventOnScannedDay. Header only,
 // so the benchmarks measure the same code.
 #pragma once
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/event_search.h"
 #include "model/calendar.h"
 #include "model/dictionary.h"
 #include "model/text_forms.h"
@@ -19,17 +20,19 @@
 
 namespace tindlow::literal {
 
-inline void scanOneDay(Dictionary& complete, const ScanDay& day, const std::wstring& fileFilter,
-                       const TextTables& texts, const LocalTime& now,
-                       std::vector<std::wstring>& lines) {
+inline void scanOneDay(const Dictionary& complete, const ScanDay& day,
+                       const std::wstring& fileFilter, const TextTables& texts,
+                       const LocalTime& now, std::vector<std::wstring>& lines) {
     const DayMonthYear cursorDate = dateOfSeconds(day.dayCursor);
     const double dayStart = day.dayCursor - day.secondsOfDay;
-    const ReminderTextContext context{texts, now, true, cursorDate};
-    for (ReminderEntry& entry : complete) {
+    ReminderTextContext context{texts, now, true, cursorDate};
+    for (const ReminderEntry& entry : complete) {
         if (!fileFilter.empty() && entry.sFile() != fileFilter) {
             continue;
         }
-        if (evaluateDueInPreview(entry, cursorDate, dayStart) == kDueAtEvent) {
+        if (const std::optional<ProgramSeconds> t =
+                eventOnScannedDay(entry, cursorDate, dayStart)) {
+            context.eventTimeSec = *t;
             lines.push_back(reminderLine(entry, context));
         }
     }
@@ -37,8 +40,8 @@ inline void scanOneDay(Dictionary& complete, const ScanDay& day, const std::wstr
 
 // Today and the days after (preview) or before (look-back, which stops at the first day cursor
 // below 0), one day after the other.
-inline PreviewResult eventPreview(Dictionary& complete, const LocalTime& now, std::int32_t days,
-                                  bool lookBack, const std::wstring& fileFilter,
+inline PreviewResult eventPreview(const Dictionary& complete, const LocalTime& now,
+                                  std::int32_t days, bool lookBack, const std::wstring& fileFilter,
                                   const TextTables& texts) {
     const std::int32_t dayCount = std::clamp(days, 0, 1000);
     const SecondsOfDay time = secondsOfDay(now);
@@ -61,9 +64,9 @@ inline PreviewResult eventPreview(Dictionary& complete, const LocalTime& now, st
 
 // Walks day by day from the day of `start` forwards, or backwards but never to a day cursor
 // below 0, over at most `limit` further days, and answers the date of the first day on which
-// the entry's event falls; stores that event time in the entry's triggerEventTimeSec.
-inline std::optional<DayMonthYear> walkForEventDay(ReminderEntry& entry, const ScanDay& start,
-                                                   bool backwards, std::int32_t limit) {
+// the entry's event falls, with that event time.
+inline std::optional<FoundEvent> walkForEventDay(const ReminderEntry& entry, const ScanDay& start,
+                                                 bool backwards, std::int32_t limit) {
     // The computation reads only these fields: a probe without the texts is cheaper to copy.
     ReminderEntry probe;
     probe.setText(EntryText::Date, entry.sDate());
@@ -80,10 +83,9 @@ inline std::optional<DayMonthYear> walkForEventDay(ReminderEntry& entry, const S
             break;
         }
         const DayMonthYear cursorDate = dateOfSeconds(dayCursor);
-        if (evaluateDueInPreview(probe, cursorDate, dayCursor - start.secondsOfDay) ==
-            kDueAtEvent) {
-            entry.triggerEventTimeSec = probe.triggerEventTimeSec;
-            return cursorDate;
+        if (const std::optional<ProgramSeconds> t =
+                eventOnScannedDay(probe, cursorDate, dayCursor - start.secondsOfDay)) {
+            return FoundEvent{cursorDate, *t};
         }
     }
     return std::nullopt;

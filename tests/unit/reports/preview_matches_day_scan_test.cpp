@@ -248,8 +248,9 @@ std::string narrow(const std::wstring& text) {
     return std::string(text.begin(), text.end());
 }
 
-std::string found(const std::optional<DayMonthYear>& day, const ReminderEntry& entry) {
-    return day ? narrow(formatDate(*day) + L" " + formatDateTime(entry.triggerEventTimeSec)) : "-";
+std::string found(const std::optional<FoundEvent>& event) {
+    return event ? narrow(formatDate(event->day) + L" " + formatDateTime(event->eventTimeSec))
+                 : "-";
 }
 
 std::string describe(const ReminderEntry& e) {
@@ -277,18 +278,12 @@ std::string describe(const Dictionary& dictionary) {
     return text;
 }
 
-bool sameTime(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
 ScanDay scanDayOf(const LocalTime& now) {
     return ScanDay{nowSeconds(now), secondsOfDay(now)};
 }
 
 // The first difference between the two runs, or nothing.
-std::string previewDifference(const PreviewResult& fast, const PreviewResult& literal,
-                              const Dictionary& fastDictionary,
-                              const Dictionary& literalDictionary) {
+std::string previewDifference(const PreviewResult& fast, const PreviewResult& literal) {
     const std::size_t common = std::min(fast.logLines.size(), literal.logLines.size());
     for (std::size_t i = 0; i < common; ++i) {
         if (fast.logLines[i] != literal.logLines[i]) {
@@ -304,17 +299,6 @@ std::string previewDifference(const PreviewResult& fast, const PreviewResult& li
     }
     if (fast.reportText != literal.reportText) {
         return "report text";
-    }
-    auto f = fastDictionary.begin();
-    for (const ReminderEntry& entry : literalDictionary) {
-        if (!sameTime(f->triggerEventTimeSec, entry.triggerEventTimeSec)) {
-            std::ostringstream out;
-            out.precision(17);
-            out << "triggerEventTimeSec " << f->triggerEventTimeSec << " instead of "
-                << entry.triggerEventTimeSec << " for " << describe(entry);
-            return out.str();
-        }
-        ++f;
     }
     return {};
 }
@@ -335,11 +319,10 @@ std::string previewRunDifference(EntryGenerator& generate, int mostEntries, bool
     const std::wstring filter = varied && !generate.chance(80) ? kFiles[run % 3] : L"";
     const TextTables& texts = varied && run % 7 == 0 ? germanTables() : englishTables();
 
-    Dictionary literalDictionary = dictionary;
     const PreviewResult fast = eventPreview(dictionary, now, days, lookBack, filter, texts);
     const PreviewResult literal =
-        literal::eventPreview(literalDictionary, now, days, lookBack, filter, texts);
-    const std::string difference = previewDifference(fast, literal, dictionary, literalDictionary);
+        literal::eventPreview(dictionary, now, days, lookBack, filter, texts);
+    const std::string difference = previewDifference(fast, literal);
     if (difference.empty()) {
         return difference;
     }
@@ -349,7 +332,7 @@ std::string previewRunDifference(EntryGenerator& generate, int mostEntries, bool
     if (varied) {
         what << " filter " << narrow(filter);
     }
-    what << describe(literalDictionary);
+    what << describe(dictionary);
     return what.str();
 }
 
@@ -386,16 +369,12 @@ TEST(EventSearchMatchesDayWalk, OnGeneratedEntriesAndLimits) {
             const std::int32_t limit = static_cast<std::int32_t>(
                 generate.chance(92) ? generate.between(0, 120)
                                     : generate.between(121, generate.chance(85) ? 1500 : 11000));
-            ReminderEntry fast = entry;
-            ReminderEntry walked = entry;
-            const auto byEngine = findEventDay(fast, scanDayOf(now), backwards, limit);
-            const auto byWalk = literal::walkForEventDay(walked, scanDayOf(now), backwards, limit);
-            ASSERT_TRUE(byEngine == byWalk &&
-                        sameTime(fast.triggerEventTimeSec, walked.triggerEventTimeSec))
+            const auto byEngine = findEventDay(entry, scanDayOf(now), backwards, limit);
+            const auto byWalk = literal::walkForEventDay(entry, scanDayOf(now), backwards, limit);
+            ASSERT_TRUE(byEngine == byWalk)
                 << "seed " << seed << " run " << run << " now " << describe(now)
                 << (backwards ? " backwards" : " forwards") << " limit " << limit << " found "
-                << found(byEngine, fast) << " instead of " << found(byWalk, walked) << "\n  "
-                << describe(entry);
+                << found(byEngine) << " instead of " << found(byWalk) << "\n  " << describe(entry);
         }
     }
 }
@@ -409,16 +388,12 @@ TEST(EventSearchMatchesDayWalk, OnMonthlyEntriesThatRunOverTheMonthsEnd) {
             const bool backwards = generate.chance(50);
             const std::int32_t limit = static_cast<std::int32_t>(
                 generate.chance(85) ? generate.between(0, 120) : generate.between(121, 3000));
-            ReminderEntry fast = entry;
-            ReminderEntry walked = entry;
-            const auto byEngine = findEventDay(fast, scanDayOf(now), backwards, limit);
-            const auto byWalk = literal::walkForEventDay(walked, scanDayOf(now), backwards, limit);
-            ASSERT_TRUE(byEngine == byWalk &&
-                        sameTime(fast.triggerEventTimeSec, walked.triggerEventTimeSec))
+            const auto byEngine = findEventDay(entry, scanDayOf(now), backwards, limit);
+            const auto byWalk = literal::walkForEventDay(entry, scanDayOf(now), backwards, limit);
+            ASSERT_TRUE(byEngine == byWalk)
                 << "seed " << seed << " run " << run << " now " << describe(now)
                 << (backwards ? " backwards" : " forwards") << " limit " << limit << " found "
-                << found(byEngine, fast) << " instead of " << found(byWalk, walked) << "\n  "
-                << describe(entry);
+                << found(byEngine) << " instead of " << found(byWalk) << "\n  " << describe(entry);
         }
     }
 }
@@ -449,12 +424,10 @@ TEST(EventSearchMatchesDayWalk, OverTheWholeRange) {
         walked.incType = RecurrenceKind{c.incType};
         walked.interval = c.interval;
         walked.dayPointer = 1;
-        ReminderEntry searched = walked;
         const double secondsOfDay = 8 * 3600.0;
         const ScanDay from{c.startDay * kSecondsPerDay + secondsOfDay, secondsOfDay};
         const auto byWalk = literal::walkForEventDay(walked, from, c.backwards, kEventSearchDays);
-        EXPECT_EQ(findEventDay(searched, from, c.backwards), byWalk);
-        EXPECT_EQ(searched.triggerEventTimeSec, walked.triggerEventTimeSec);
+        EXPECT_EQ(findEventDay(walked, from, c.backwards), byWalk);
     }
 }
 

@@ -223,8 +223,8 @@ TEST(ComputeEvent, TheDayScanMeetsEveryOccurrenceOfTheGrid) {
         std::vector<std::int64_t> met;
         for (std::int64_t day = first; day <= last; ++day) {
             const double dayStart = static_cast<double>(day) * kSecondsPerDay;
-            if (evaluateDueInPreview(entry, dateOfDayNumber(static_cast<std::int32_t>(day)),
-                                     dayStart) == kDueAtEvent) {
+            if (eventOnScannedDay(entry, dateOfDayNumber(static_cast<std::int32_t>(day)),
+                                  dayStart)) {
                 met.push_back(day);
             }
         }
@@ -486,22 +486,26 @@ TEST(TodayTest, TellsWhetherTheRemindPeriodTouchesToday) {
         double event;
         double pre;
         double post;
-        int expected;
+        RemindPeriod expected;
     } kCases[] = {
-        {"tomorrow 08:00, pre 1 day", secondsAt(11, 3, 2024, 8), 86400.0, 3600.0, 1},
-        {"tomorrow 08:00, pre 1 hour", secondsAt(11, 3, 2024, 8), 3600.0, 3600.0, 2},
-        {"post period ended an hour ago", secondsAt(9, 3, 2024, 11), 0.0, 86400.0, 0},
-        {"post period ends now", secondsAt(9, 3, 2024, 12), 0.0, 86400.0, 1},
-        {"post period ended a second ago", secondsAt(9, 3, 2024, 12), 0.0, 86399.0, 0},
-        {"earlier today", secondsAt(10, 3, 2024, 8), 0.0, 3600.0, 0},
-        {"earlier today, post open", secondsAt(10, 3, 2024, 8), 0.0, 259200.0, 1},
-        {"later today", secondsAt(10, 3, 2024, 20), 0.0, 0.0, 1},
-        {"at the coming midnight", secondsAt(11, 3, 2024), 0.0, 0.0, 1},
-        {"one second after it", secondsAt(11, 3, 2024, 0, 0, 1), 0.0, 0.0, 2},
-        {"window around today", secondsAt(20, 3, 2024), 30 * 86400.0, 0.0, 1},
-        {"never", kNeverSec, 0.0, 259200.0, 2},
-        {"never, pre period beyond all dates", kNeverSec, 1e300, 259200.0, 2},
-        {"periods not numbers", secondsAt(10, 3, 2024, 20), kNaN, kNaN, 1},
+        {"tomorrow 08:00, pre 1 day", secondsAt(11, 3, 2024, 8), 86400.0, 3600.0,
+         RemindPeriod::Today},
+        {"tomorrow 08:00, pre 1 hour", secondsAt(11, 3, 2024, 8), 3600.0, 3600.0,
+         RemindPeriod::Later},
+        {"post period ended an hour ago", secondsAt(9, 3, 2024, 11), 0.0, 86400.0,
+         RemindPeriod::Over},
+        {"post period ends now", secondsAt(9, 3, 2024, 12), 0.0, 86400.0, RemindPeriod::Today},
+        {"post period ended a second ago", secondsAt(9, 3, 2024, 12), 0.0, 86399.0,
+         RemindPeriod::Over},
+        {"earlier today", secondsAt(10, 3, 2024, 8), 0.0, 3600.0, RemindPeriod::Over},
+        {"earlier today, post open", secondsAt(10, 3, 2024, 8), 0.0, 259200.0, RemindPeriod::Today},
+        {"later today", secondsAt(10, 3, 2024, 20), 0.0, 0.0, RemindPeriod::Today},
+        {"at the coming midnight", secondsAt(11, 3, 2024), 0.0, 0.0, RemindPeriod::Today},
+        {"one second after it", secondsAt(11, 3, 2024, 0, 0, 1), 0.0, 0.0, RemindPeriod::Later},
+        {"window around today", secondsAt(20, 3, 2024), 30 * 86400.0, 0.0, RemindPeriod::Today},
+        {"never", kNeverSec, 0.0, 259200.0, RemindPeriod::Later},
+        {"never, pre period beyond all dates", kNeverSec, 1e300, 259200.0, RemindPeriod::Later},
+        {"periods not numbers", secondsAt(10, 3, 2024, 20), kNaN, kNaN, RemindPeriod::Today},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -515,7 +519,7 @@ TEST(TodayTest, TellsWhetherTheRemindPeriodTouchesToday) {
     ReminderEntry unused = recurring(0, 1, L"10.03.2024");
     unused.preTrigger = 86400.0;
     computeEvent(unused, {10, 3, 2024});
-    EXPECT_EQ(todayTest(unused, now), kRemindPeriodLater);
+    EXPECT_EQ(todayTest(unused, now), RemindPeriod::Later);
 }
 
 const double kEvent = secondsAt(10, 3, 2024, 10);  // 10:00
@@ -649,36 +653,35 @@ TEST(EvaluateDue, KeepsNextAskAValueOnUnusualPeriods) {
     }
 }
 
-TEST(EvaluateDueInPreview, MatchesTheEventsOfTheScannedDay) {
+TEST(EventOnScannedDay, MatchesTheEventsOfTheScannedDay) {
     const double dayStart = secondsAt(10, 3, 2024);
     const struct {
         const char* what;
         double dayTime;
         int incType;
         std::int32_t interval;
-        std::int32_t expected;
+        bool onTheDay;
     } kCases[] = {
-        {"at 00:00:00", 0.0, 2, 1, 30},
-        {"at 23:59:59", 86399.0, 2, 1, 30},
-        {"at the next midnight", 86400.0, 2, 1, 33},
-        {"a second before the day", -1.0, 2, 1, 33},
-        {"every other day, off the grid", 36000.0, 2, 2, 33},
-        {"every other day, on the grid", 36000.0, 2, 3, 30},
-        {"not used", 36000.0, 0, 1, 33},
+        {"at 00:00:00", 0.0, 2, 1, true},
+        {"at 23:59:59", 86399.0, 2, 1, true},
+        {"at the next midnight", 86400.0, 2, 1, false},
+        {"a second before the day", -1.0, 2, 1, false},
+        {"every other day, off the grid", 36000.0, 2, 2, false},
+        {"every other day, on the grid", 36000.0, 2, 3, true},
+        {"not used", 36000.0, 0, 1, false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         // Starts 01.03.2024: the 10th is on the grid of 3 days, not on that of 2.
         ReminderEntry entry = recurring(c.incType, c.interval, L"01.03.2024");
         entry.dayTime = c.dayTime;
-        entry.nextEventTimeSec = 777.0;  // computed for another day at load time
-        entry.nextAskSec = 888.0;
-        entry.triggerEventTimeSec = 999.0;
-        EXPECT_EQ(evaluateDueInPreview(entry, {10, 3, 2024}, dayStart), c.expected);
-        EXPECT_EQ(entry.triggerEventTimeSec,
-                  c.expected == kDueAtEvent ? dayStart + c.dayTime : 999.0);
-        EXPECT_EQ(entry.nextEventTimeSec, 777.0);
-        EXPECT_EQ(entry.nextAskSec, 888.0);
+        entry.nextEventTimeSec = 777.0;  // computed for another day
+        const std::optional<ProgramSeconds> found =
+            eventOnScannedDay(entry, {10, 3, 2024}, dayStart);
+        ASSERT_EQ(found.has_value(), c.onTheDay);
+        if (found) {
+            EXPECT_EQ(*found, dayStart + c.dayTime);
+        }
     }
 }
 

@@ -38,12 +38,12 @@ TEST(ReminderText, GermanLabelsWithEnglishBrackets) {
     EXPECT_NE(line.find(L"[Zeile: 7] [Key: "), std::wstring::npos);
 }
 
-TEST(ReminderText, PreviewUsesTheTriggerTimeAndTheCursorYear) {
-    ReminderEntry entry = annasBirthday();
-    entry.triggerEventTimeSec = dayNumberOf(22, 6, 2030) * 86400.0 + 36000;
+TEST(ReminderText, PreviewUsesTheEventFoundAndTheCursorYear) {
+    const ReminderEntry entry = annasBirthday();
     ReminderTextContext context{englishTables(), LocalTime{2024, 6, 22, 9, 0, 5, 0}};
     context.previewMode = true;
     context.cursorDate = DayMonthYear{22, 6, 2030};
+    context.eventTimeSec = dayNumberOf(22, 6, 2030) * 86400.0 + 36000;
     const std::wstring line = reminderLine(entry, context);
     EXPECT_NE(line.find(L"(73 years) [Input Date: 22.06.1957] [Trigger Date: 22.06.2030 10:00:00] "
                         L"[File: "),
