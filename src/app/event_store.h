@@ -4,9 +4,7 @@
 
 #include "app/feedback.h"
 #include "app/language.h"
-#include "input/event_input.h"
-#include "input/initialization_file.h"
-#include "input/skipped_lines.h"
+#include "input/loaded_events.h"
 #include "model/calendar.h"
 #include "model/dictionary.h"
 #include "model/directory_layout.h"
@@ -48,11 +46,11 @@ class EventStore {
     // 500th miss is logged.
     bool probeNetworkPath();
 
-    const Dictionary& complete() const { return complete_; }
-    const SkippedLines& skippedLines() const { return skippedLines_; }
-    const EventFileLists& fileLists() const { return fileLists_; }
-    const InitializationSettings& ini() const { return ini_; }
-    InitializationSettings& ini() { return ini_; }
+    const Dictionary& complete() const { return events_.complete(); }
+    const SkippedLines& skippedLines() const { return events_.skippedLines(); }
+    const EventFileLists& fileLists() const { return events_.fileLists(); }
+    const InitializationSettings& ini() const { return events_.ini(); }
+    InitializationSettings& ini() { return events_.ini(); }
 
   private:
     void loadEvents();
@@ -64,10 +62,7 @@ class EventStore {
     const DirectoryLayout& paths_;
     const std::wstring& dashLine_;
 
-    Dictionary complete_;
-    SkippedLines skippedLines_;
-    EventFileLists fileLists_;
-    InitializationSettings ini_;
+    LoadedEvents events_;
     bool loading_ = false;
     // A loading was asked for during one.
     bool deferred_ = false;

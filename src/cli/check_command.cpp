@@ -234,12 +234,14 @@ void checkEventFiles(FileSystem& files, ProgramDirectory& directory, ProblemList
             lengths.finish();
         }
     };
-    checkFiles(directory.paths.singleEventsDirectory, directory.lists.singleEvents);
-    checkFiles(directory.paths.periodicEventsDirectory, directory.lists.periodicEvents);
-    checkFiles(directory.ini.networkPath, directory.lists.networkEvents);
-    if (!directory.ini.networkPath.empty() && !files.exists(directory.ini.networkPath)) {
+    checkFiles(directory.paths.singleEventsDirectory, directory.events.fileLists().singleEvents);
+    checkFiles(directory.paths.periodicEventsDirectory,
+               directory.events.fileLists().periodicEvents);
+    checkFiles(directory.events.ini().networkPath, directory.events.fileLists().networkEvents);
+    if (!directory.events.ini().networkPath.empty() &&
+        !files.exists(directory.events.ini().networkPath)) {
         problems.add(directory.paths.iniFile, 0,
-                     L"the network path " + directory.ini.networkPath +
+                     L"the network path " + directory.events.ini().networkPath +
                          L" cannot be reached, so its event files are not loaded");
     }
 }

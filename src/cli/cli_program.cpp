@@ -143,14 +143,14 @@ int afterLoading(const CliRequest& request, CliSystem& system) {
 
 std::vector<std::wstring> eventFilePaths(const ProgramDirectory& directory) {
     std::vector<std::wstring> paths;
-    for (const std::wstring& name : directory.lists.singleEvents) {
+    for (const std::wstring& name : directory.events.fileLists().singleEvents) {
         paths.push_back(directory.paths.singleEventsDirectory + name);
     }
-    for (const std::wstring& name : directory.lists.periodicEvents) {
+    for (const std::wstring& name : directory.events.fileLists().periodicEvents) {
         paths.push_back(directory.paths.periodicEventsDirectory + name);
     }
-    for (const std::wstring& name : directory.lists.networkEvents) {
-        paths.push_back(directory.ini.networkPath + name);
+    for (const std::wstring& name : directory.events.fileLists().networkEvents) {
+        paths.push_back(directory.events.ini().networkPath + name);
     }
     return paths;
 }
@@ -186,8 +186,9 @@ int preview(const CliRequest& request, CliSystem& system, ProgramDirectory& dire
     }
     const bool lookBack = request.command == CliCommand::LookBack;
     Utf8Output output(system.out);
-    writeEventPreview(directory.complete, now, request.days.value_or(directory.settings.days),
-                      lookBack, *filter, *directory.texts, output);
+    writeEventPreview(directory.events.complete(), now,
+                      request.days.value_or(directory.settings.days), lookBack, *filter,
+                      *directory.texts, output);
     output.flush();
     return finished(system);
 }
@@ -204,7 +205,7 @@ int ical(const CliRequest& request, CliSystem& system, ProgramDirectory& directo
     wanted.fileFilter = *filter;
     wanted.written = system.clock.universalTime();
     const IcalCounts counts =
-        writeIcal(directory.complete, now, wanted, *directory.texts, system.out);
+        writeIcal(directory.events.complete(), now, wanted, *directory.texts, system.out);
     if (counts.leftOut > 0) {
         system.err << "tindlow: " << counts.leftOut << " event line(s) with no event from "
                    << utf8FromWide(formatDate(dateOf(now))) << " through "
@@ -244,12 +245,13 @@ int simulate(const CliRequest& request, CliSystem& system) {
 
 int nextOrLast(const CliRequest& request, CliSystem& system, ProgramDirectory& directory,
                const LocalTime& now) {
-    const std::optional<std::wstring> key = resolveKey(directory.complete, request.argument);
+    const std::optional<std::wstring> key =
+        resolveKey(directory.events.complete(), request.argument);
     if (!key) {
         return failWith(system, kExitUnknownKey,
                         L"no event line has the reminder key " + request.argument);
     }
-    const ReminderEntry& entry = *directory.complete.find(*key);
+    const ReminderEntry& entry = *directory.events.complete().find(*key);
     const bool last = request.command == CliCommand::Last;
     const std::optional<FoundEvent> found =
         findEventDay(entry, ScanDay{nowSeconds(now), secondsOfDay(now)}, last);
@@ -273,12 +275,12 @@ int report(const CliRequest& request, CliSystem& system, ProgramDirectory& direc
         // reminders the emitted reminders log records. The file system refuses the rewrite that
         // drops outdated lines; the file stays as it is, which is what the window expects anyway.
         TodaysReminders todays(system.files, directory.paths.emittedRemindersFile);
-        static_cast<void>(
-            todays.rebuild(directory.complete, now, directory.ini.defaultPostTrigger));
+        static_cast<void>(todays.rebuild(directory.events.complete(), now,
+                                         directory.events.ini().defaultPostTrigger));
         writeTodaysReport(todays.entries(), *directory.texts, directory.dashLine, output);
     } else {
-        writeCompleteReport(directory.complete, dateOf(now), *directory.texts, directory.dashLine,
-                            output);
+        writeCompleteReport(directory.events.complete(), dateOf(now), *directory.texts,
+                            directory.dashLine, output);
     }
     output.flush();
     return finished(system);

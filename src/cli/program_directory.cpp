@@ -1,6 +1,5 @@
 #include "cli/program_directory.h"
 
-#include "input/event_line.h"
 #include "model/error_boxes.h"
 
 namespace tindlow {
@@ -24,13 +23,11 @@ DirectoryReading readProgramSettings(const FileSystem& files,
     if (!files.exists(directory.paths.iniFile)) {
         return DirectoryReading::Done;
     }
-    const FileBytes content = files.readFile(directory.paths.iniFile);
-    if (!content.ok()) {
-        directory.iniFailure = files.errorText(static_cast<int>(content.systemError));
+    if (const std::optional<std::uint32_t> failure = directory.events.readInitializationFile(
+            files, directory.paths.iniFile, *directory.texts, directory.dashLine, log)) {
+        directory.iniFailure = files.errorText(static_cast<int>(*failure));
         return DirectoryReading::IniFileUnreadable;
     }
-    applyInitializationLines(eventFileLines(content.bytes), directory.paths.iniFile,
-                             *directory.texts, directory.dashLine, log, directory.ini);
     return DirectoryReading::Done;
 }
 
@@ -43,18 +40,9 @@ void loadEvents(const FileSystem& files, LogSink& log, ProgramDirectory& directo
     // The event files' boxes are only counted: 'tindlow check' lists them with their lines from a
     // reading of its own, and a file with a problem on every line must not be held twice.
     directory.boxes.keepsTexts = false;
-    EventInput input{files,
-                     log,
-                     errorBoxes,
-                     *directory.texts,
-                     directory.complete,
-                     directory.ini.defaultPostTrigger,
-                     directory.ini.executionLoopPeriod,
-                     directory.dashLine,
-                     observer};
-    loadEventFiles(input, directory.paths.singleEventsDirectory,
-                   directory.paths.periodicEventsDirectory, directory.ini.networkPath,
-                   directory.ini.networkPathState, directory.lists);
+    directory.events.readEventFiles(
+        files, directory.paths,
+        LoadingReport{log, errorBoxes, *directory.texts, directory.dashLine, observer});
 }
 
 }  // namespace tindlow

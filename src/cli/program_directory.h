@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "input/event_input.h"
-#include "input/initialization_file.h"
-#include "model/dictionary.h"
+#include "input/loaded_events.h"
 #include "model/directory_layout.h"
 #include "model/log_sink.h"
 #include "model/settings_file.h"
@@ -46,10 +44,8 @@ struct ProgramDirectory {
     DirectoryLayout paths;
     Settings settings;
     const TextTables* texts = nullptr;  // the language of --lang, else of the settings file
-    InitializationSettings ini;
-    Dictionary complete;
-    EventFileLists lists;
-    CollectedBoxes boxes;  // what the window would have shown in boxes
+    LoadedEvents events;                // the initialization file's settings and the event files
+    CollectedBoxes boxes;               // what the window would have shown in boxes
     std::wstring dashLine;
     std::optional<std::wstring> iniFailure;  // the system's reason when the file cannot be read
 };
@@ -83,8 +79,8 @@ DirectoryReading readProgramSettings(const FileSystem& files,
                                      const std::optional<std::wstring>& language, LogSink& log,
                                      ProgramDirectory& directory);
 
-// Loads every event file into the complete dictionary. `log` receives the loading's log lines,
-// `observer` (when given) what the loading makes of each line.
+// Loads every event file as the window does. `log` receives the loading's log lines, `observer`
+// (when given) what the loading makes of each line.
 void loadEvents(const FileSystem& files, LogSink& log, ProgramDirectory& directory,
                 LoadObserver* observer = nullptr);
 
