@@ -25,6 +25,13 @@ constexpr std::int32_t number(RecurrenceKind kind) {
     return static_cast<std::int32_t>(kind);
 }
 
+// The bits of remindMatrix, which the emitted reminders log keeps: bit k for the k-th pre-event
+// reminder of the occurrence (k counts up towards the event), one for the reminder at the event
+// time and one for the reminder after it.
+inline constexpr std::int32_t kMaxPreEventSlots = 30;
+inline constexpr std::int32_t kAtEventBit = 30;
+inline constexpr std::int32_t kAfterEventBit = 31;
+
 // The event file of entries, shared by every entry read from it.
 using SharedPath = std::shared_ptr<const std::wstring>;
 

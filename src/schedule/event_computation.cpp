@@ -241,12 +241,11 @@ RemindPeriod remindPeriodOf(ProgramSeconds eventTimeSec, double preTrigger, doub
     return nowSec > event + post ? RemindPeriod::Over : RemindPeriod::Later;
 }
 
-std::int32_t evaluateDue(ReminderEntry& entry, const LocalTime& now,
-                         std::int32_t executionLoopPeriod) {
+Due evaluateDue(ReminderEntry& entry, const LocalTime& now, std::int32_t executionLoopPeriod) {
     const ProgramSeconds event = boundedTime(entry.nextEventTimeSec);
     if (event >= kNeverSec) {
         entry.nextAskSec = kNeverSec;
-        return kDueNothing;
+        return Due::nothing();
     }
     const double pre = boundedTime(entry.preTrigger);
     const double post = boundedTime(entry.postTrigger);
@@ -255,22 +254,21 @@ std::int32_t evaluateDue(ReminderEntry& entry, const LocalTime& now,
 
     if (nowSec < event - pre) {
         entry.nextAskSec = event - pre;
-        return kDueNothing;
+        return Due::nothing();
     }
     // The remind period is extended to the end of the current day.
     if (nowSec > event + post + restOfDay) {
         entry.nextAskSec = event - pre;
-        return kDueNothing;
+        return Due::nothing();
     }
     if (event > nowSec) {
         // Without slices (no pre-event period, or a repeat count of 0 or less) there is no
         // pre-event reminder; the entry waits for its event time.
         if (pre == 0.0 || entry.repeat <= 0) {
             entry.nextAskSec = event;
-            return kDueNothing;
+            return Due::nothing();
         }
-        // remindMatrix has 30 bits for pre-event slots: more slots than that are 30 slots, so a
-        // slot number never meets the answers 30, 31 and 33.
+        // remindMatrix has 30 bits for pre-event slots: more slots than that are 30 slots.
         const std::int32_t slots = std::min(entry.repeat, kMaxPreEventSlots);
         const double slice = pre / slots;
         // The slice that contains now, counted back from the event. The first step already
@@ -281,11 +279,11 @@ std::int32_t evaluateDue(ReminderEntry& entry, const LocalTime& now,
             ++i;
         }
         entry.nextAskSec = event - (i - 1) * slice;
-        return slots - i;
+        return Due::preEvent(slots - i);
     }
     entry.nextAskSec = kNeverSec;
     const double lateness = 2.0 * std::max<std::int32_t>(executionLoopPeriod, 0);
-    return nowSec <= event + lateness ? kDueAtEvent : kDueAfterEvent;
+    return nowSec <= event + lateness ? Due::atEvent() : Due::afterEvent();
 }
 
 std::optional<ProgramSeconds> eventOnScannedDay(const ReminderEntry& entry,

@@ -9,11 +9,41 @@
 
 namespace tindlow {
 
-// Answers of evaluateDue: 0..29 a pre-event slot, or one of these.
-inline constexpr std::int32_t kDueAtEvent = 30;
-inline constexpr std::int32_t kDueAfterEvent = 31;
-inline constexpr std::int32_t kDueNothing = 33;
-inline constexpr std::int32_t kMaxPreEventSlots = 30;
+// Which reminder of an entry's current occurrence falls due at a moment: a pre-event slot (0 up
+// to 29, counting towards the event), the reminder at the event time, the one after the event,
+// or nothing.
+class Due {
+  public:
+    enum class Kind : std::uint8_t { Nothing, PreEvent, AtEvent, AfterEvent };
+
+    static constexpr Due nothing() { return Due(Kind::Nothing, 0); }
+    static constexpr Due preEvent(std::int32_t slot) { return Due(Kind::PreEvent, slot); }
+    static constexpr Due atEvent() { return Due(Kind::AtEvent, 0); }
+    static constexpr Due afterEvent() { return Due(Kind::AfterEvent, 0); }
+
+    constexpr Kind kind() const { return kind_; }
+    constexpr std::int32_t slot() const { return slot_; }
+    // The bit of remindMatrix that records the reminder; none for nothing.
+    constexpr std::uint32_t matrixBit() const {
+        switch (kind_) {
+            case Kind::PreEvent:
+                return 1u << slot_;
+            case Kind::AtEvent:
+                return 1u << kAtEventBit;
+            case Kind::AfterEvent:
+                return 1u << kAfterEventBit;
+            case Kind::Nothing:
+                break;
+        }
+        return 0;
+    }
+    friend constexpr bool operator==(const Due&, const Due&) = default;
+
+  private:
+    constexpr Due(Kind kind, std::int32_t slot) : kind_(kind), slot_(slot) {}
+    Kind kind_;
+    std::int32_t slot_;
+};
 
 // Where an occurrence's remind period lies, seen from the day of a moment.
 enum class RemindPeriod {
@@ -69,8 +99,7 @@ RemindPeriod remindPeriodOf(ProgramSeconds eventTimeSec, double preTrigger, doub
                             const LocalTime& now);
 
 // Which reminder of the entry is due at `now`; moves nextAskSec on.
-std::int32_t evaluateDue(ReminderEntry& entry, const LocalTime& now,
-                         std::int32_t executionLoopPeriod);
+Due evaluateDue(ReminderEntry& entry, const LocalTime& now, std::int32_t executionLoopPeriod);
 
 // The day scan's test: the time of the entry's occurrence for the cursor date when it falls
 // within [dayStart, dayStart + 86400), else nothing. The entry does not change.

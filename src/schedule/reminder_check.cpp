@@ -14,23 +14,23 @@ DueReminders collectDueReminders(Dictionary& today, const LocalTime& now,
         if (entry.nextAskSec > nowSec) {
             continue;
         }
-        const std::int32_t answer = evaluateDue(entry, now, executionLoopPeriod);
-        if (answer < 0 || answer > kDueAfterEvent) {
+        const Due answer = evaluateDue(entry, now, executionLoopPeriod);
+        const std::uint32_t bit = answer.matrixBit();
+        if (bit == 0) {
             continue;
         }
         // A reminder already given, or one that a later reminder of the same occurrence has
         // passed (the clock was set back, the line's slices were changed): slots are given in
         // the order of time and never afterwards.
-        const std::uint32_t bit = 1u << answer;
-        if ((entry.remindMatrix >> answer) != 0) {
+        if (entry.remindMatrix >= bit) {
             continue;
         }
-        if (answer == kDueAfterEvent) {
-            if (entry.remindMatrix & (1u << kDueAtEvent)) {
+        if (answer.kind() == Due::Kind::AfterEvent) {
+            if ((entry.remindMatrix & Due::atEvent().matrixBit()) != 0) {
                 continue;
             }
             due.icon = BoxIcon::Stop;
-        } else if (answer == kDueAtEvent && due.icon != BoxIcon::Stop) {
+        } else if (answer.kind() == Due::Kind::AtEvent && due.icon != BoxIcon::Stop) {
             due.icon = BoxIcon::Exclamation;
         }
         entry.remindMatrix |= bit;

@@ -218,8 +218,8 @@ void checkReminderCheck(TodaysReminders& todays, const LocalTime& start) {
                 entry.preTrigger > 0.0 && entry.repeat > 0
                     ? (1u << std::min(entry.repeat, kMaxPreEventSlots)) - 1
                     : 0u;
-            FUZZ_CHECK_MSG((added & (slotBits | 3u << kDueAtEvent)) == added, detail);
-            FUZZ_CHECK_MSG((entry.remindMatrix & 3u << kDueAtEvent) != 3u << kDueAtEvent, detail);
+            FUZZ_CHECK_MSG((added & (slotBits | 3u << kAtEventBit)) == added, detail);
+            FUZZ_CHECK_MSG((entry.remindMatrix & 3u << kAtEventBit) != 3u << kAtEventBit, detail);
             // Pre-event slots come in their order: none after it was given before it.
             FUZZ_CHECK_MSG(added > slotBits || (entry.remindMatrix & slotBits) < (added << 1),
                            detail);

@@ -320,15 +320,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int hour = 0; hour < 24; hour += 3) {
         now.hour = hour;
         const RemindPeriod period = todayTest(due, now);
-        const std::int32_t answer = evaluateDue(due, now, loopPeriod);
+        const Due answer = evaluateDue(due, now, loopPeriod);
         const std::int32_t slots = std::min(due.repeat, kMaxPreEventSlots);
-        FUZZ_CHECK_MSG((answer >= 0 && answer < slots) || answer == kDueAtEvent ||
-                           answer == kDueAfterEvent || answer == kDueNothing,
-                       "answer " + std::to_string(answer));
+        FUZZ_CHECK_MSG(
+            answer.kind() != Due::Kind::PreEvent || (answer.slot() >= 0 && answer.slot() < slots),
+            "slot " + std::to_string(answer.slot()));
         // A remind period that begins after the day has nothing due on it.
-        FUZZ_CHECK_MSG(period != RemindPeriod::Later || answer == kDueNothing,
-                       "answer " + std::to_string(answer) + " before the remind period");
-        if (answer < kDueAtEvent) {
+        FUZZ_CHECK_MSG(period != RemindPeriod::Later || answer == Due::nothing(),
+                       "a reminder before the remind period");
+        if (answer == Due::nothing() || answer.kind() == Due::Kind::PreEvent) {
             FUZZ_CHECK(due.nextAskSec > nowSeconds(now));
         }
     }

@@ -43,6 +43,7 @@
 //   give it again.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -386,7 +387,7 @@ class Program {
     }
 
     // The event-time reminder and the one after a missed event: one slot, the last.
-    static constexpr std::uint32_t kEventSlots = 1u << kDueAtEvent | 1u << kDueAfterEvent;
+    static constexpr std::uint32_t kEventSlots = 1u << kAtEventBit | 1u << kAfterEventBit;
 
     // What the model knows of one occurrence.
     struct Known {
@@ -660,29 +661,30 @@ class Program {
                 continue;  // the test reminder of command 17: a new one each time
             }
             ReminderEntry asked = *entry;
-            const std::int32_t slot =
+            const Due answer =
                 evaluateDue(asked, now, dialog_->parts().events.ini().executionLoopPeriod);
-            if (slot < 0 || slot > kDueAfterEvent) {
+            const std::uint32_t bit = answer.matrixBit();
+            if (bit == 0) {
                 continue;  // not this check's reminder after all: nothing is due for it now
             }
-            const std::uint32_t bit = 1u << slot;
+            const bool atOrAfterEvent = answer.kind() != Due::Kind::PreEvent;
             const auto known = known_.find(occurrenceOf(*entry));
             const std::uint32_t before = known == known_.end() ? 0 : known->second.given;
-            const std::uint32_t sameSlot = slot >= kDueAtEvent ? kEventSlots : bit;
-            const std::uint32_t laterSlots = slot >= kDueAtEvent ? 0 : ~((bit << 1) - 1);
-            FUZZ_CHECK_MSG((before & sameSlot) == 0, givenText(*entry, slot, before, "again"));
+            const std::uint32_t sameSlot = atOrAfterEvent ? kEventSlots : bit;
+            const std::uint32_t laterSlots = atOrAfterEvent ? 0 : ~((bit << 1) - 1);
+            FUZZ_CHECK_MSG((before & sameSlot) == 0, givenText(*entry, bit, before, "again"));
             FUZZ_CHECK_MSG((before & laterSlots) == 0,
-                           givenText(*entry, slot, before, "after a later slot"));
+                           givenText(*entry, bit, before, "after a later slot"));
             learn(*entry, bit);
         }
     }
 
-    std::string givenText(const ReminderEntry& entry, std::int32_t slot, std::uint32_t before,
+    std::string givenText(const ReminderEntry& entry, std::uint32_t bit, std::uint32_t before,
                           const char* how) const {
-        return "slot " + std::to_string(slot) + " of key \"" + fuzz::printable(entry.sKey()) +
-               "\" for the event at " + fuzz::printable(formatDateTime(entry.nextEventTimeSec)) +
-               " was given " + how + " at " +
-               fuzz::printable(formatDateTime(nowSeconds(fake.clock.localTime()))) +
+        return "reminder bit " + std::to_string(std::countr_zero(bit)) + " of key \"" +
+               fuzz::printable(entry.sKey()) + "\" for the event at " +
+               fuzz::printable(formatDateTime(entry.nextEventTimeSec)) + " was given " + how +
+               " at " + fuzz::printable(formatDateTime(nowSeconds(fake.clock.localTime()))) +
                " (slots given before: " + std::to_string(before) + ")";
     }
 

@@ -13,6 +13,16 @@
 #include "model/text_forms.h"
 
 namespace tindlow {
+
+// How a failed expectation shows a due answer.
+void PrintTo(const Due& due, std::ostream* out) {
+    static const char* const kKinds[] = {"nothing", "pre-event slot ", "at the event",
+                                         "after the event"};
+    *out << kKinds[static_cast<int>(due.kind())];
+    if (due.kind() == Due::Kind::PreEvent) {
+        *out << due.slot();
+    }
+}
 namespace {
 
 constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
@@ -532,40 +542,44 @@ TEST(EvaluateDue, AnswersTheSlotOrTheEventTimeAndMovesNextAsk) {
         double post;
         std::int32_t loopPeriod;
         double now;
-        std::int32_t expected;
+        Due expected;
         double nextAsk;
     } kCases[] = {
-        {"3 slots: before the period", 3600, 3, 259200, 1, kEvent - 3601, 33, kEvent - 3600},
-        {"3 slots: 09:00", 3600, 3, 259200, 1, kEvent - 3600, 0, kEvent - 2400},
-        {"3 slots: 09:19:59", 3600, 3, 259200, 1, kEvent - 2401, 0, kEvent - 2400},
-        {"3 slots: 09:20", 3600, 3, 259200, 1, kEvent - 2400, 1, kEvent - 1200},
-        {"3 slots: 09:40", 3600, 3, 259200, 1, kEvent - 1200, 2, kEvent},
-        {"3 slots: 09:59:59", 3600, 3, 259200, 1, kEvent - 1, 2, kEvent},
-        {"3 slots: 10:00", 3600, 3, 259200, 1, kEvent, 30, kNeverSec},
-        {"no pre period: before", 0, 3, 259200, 1, kEvent - 7200, 33, kEvent},
-        {"no pre period: at the event", 0, 3, 259200, 1, kEvent, 30, kNeverSec},
-        {"10 minutes late", 0, 0, 259200, 1, kEvent + 600, 31, kNeverSec},
-        {"loop 1: 2 s late", 0, 0, 259200, 1, kEvent + 2, 30, kNeverSec},
-        {"loop 1: 3 s late", 0, 0, 259200, 1, kEvent + 3, 31, kNeverSec},
-        {"loop 120: 240 s late", 0, 0, 259200, 120, kEvent + 240, 30, kNeverSec},
-        {"loop 120: 241 s late", 0, 0, 259200, 120, kEvent + 241, 31, kNeverSec},
+        {"3 slots: before the period", 3600, 3, 259200, 1, kEvent - 3601, Due::nothing(),
+         kEvent - 3600},
+        {"3 slots: 09:00", 3600, 3, 259200, 1, kEvent - 3600, Due::preEvent(0), kEvent - 2400},
+        {"3 slots: 09:19:59", 3600, 3, 259200, 1, kEvent - 2401, Due::preEvent(0), kEvent - 2400},
+        {"3 slots: 09:20", 3600, 3, 259200, 1, kEvent - 2400, Due::preEvent(1), kEvent - 1200},
+        {"3 slots: 09:40", 3600, 3, 259200, 1, kEvent - 1200, Due::preEvent(2), kEvent},
+        {"3 slots: 09:59:59", 3600, 3, 259200, 1, kEvent - 1, Due::preEvent(2), kEvent},
+        {"3 slots: 10:00", 3600, 3, 259200, 1, kEvent, Due::atEvent(), kNeverSec},
+        {"no pre period: before", 0, 3, 259200, 1, kEvent - 7200, Due::nothing(), kEvent},
+        {"no pre period: at the event", 0, 3, 259200, 1, kEvent, Due::atEvent(), kNeverSec},
+        {"10 minutes late", 0, 0, 259200, 1, kEvent + 600, Due::afterEvent(), kNeverSec},
+        {"loop 1: 2 s late", 0, 0, 259200, 1, kEvent + 2, Due::atEvent(), kNeverSec},
+        {"loop 1: 3 s late", 0, 0, 259200, 1, kEvent + 3, Due::afterEvent(), kNeverSec},
+        {"loop 120: 240 s late", 0, 0, 259200, 120, kEvent + 240, Due::atEvent(), kNeverSec},
+        {"loop 120: 241 s late", 0, 0, 259200, 120, kEvent + 241, Due::afterEvent(), kNeverSec},
         // The period's end moves on by what is left of the current day.
-        {"after post, same day", 0, 0, 3600, 1, kEvent + 5400, 31, kNeverSec},
-        {"late evening", 0, 0, 3600, 1, secondsAt(10, 3, 2024, 23), 33, kEvent},
-        {"next day", 600, 2, 3600, 1, secondsAt(11, 3, 2024, 12), 33, kEvent - 600},
+        {"after post, same day", 0, 0, 3600, 1, kEvent + 5400, Due::afterEvent(), kNeverSec},
+        {"late evening", 0, 0, 3600, 1, secondsAt(10, 3, 2024, 23), Due::nothing(), kEvent},
+        {"next day", 600, 2, 3600, 1, secondsAt(11, 3, 2024, 12), Due::nothing(), kEvent - 600},
         // Repeat 0 or less: no pre-event reminders, and the event-time reminder still comes.
-        {"repeat 0: in the pre period", 3600, 0, 259200, 1, kEvent - 1800, 33, kEvent},
-        {"repeat 0: at the event", 3600, 0, 259200, 1, kEvent, 30, kNeverSec},
-        {"repeat -3: in the pre period", 3600, -3, 259200, 1, kEvent - 1, 33, kEvent},
-        {"repeat kMin32", 3600, kMin32, 259200, 1, kEvent - 1, 33, kEvent},
+        {"repeat 0: in the pre period", 3600, 0, 259200, 1, kEvent - 1800, Due::nothing(), kEvent},
+        {"repeat 0: at the event", 3600, 0, 259200, 1, kEvent, Due::atEvent(), kNeverSec},
+        {"repeat -3: in the pre period", 3600, -3, 259200, 1, kEvent - 1, Due::nothing(), kEvent},
+        {"repeat kMin32", 3600, kMin32, 259200, 1, kEvent - 1, Due::nothing(), kEvent},
         // More than 30 slots are 30 slots: answers stay within 0..29.
-        {"repeat 45: first slot", 4500, 45, 259200, 1, kEvent - 4500, 0, kEvent - 4350},
-        {"repeat 45: last slot", 4500, 45, 259200, 1, kEvent - 1, 29, kEvent},
-        {"repeat kMax32: last slot", 4500, kMax32, 259200, 1, kEvent - 150, 29, kEvent},
-        {"repeat kMax32: slot 28", 4500, kMax32, 259200, 1, kEvent - 151, 28, kEvent - 150},
+        {"repeat 45: first slot", 4500, 45, 259200, 1, kEvent - 4500, Due::preEvent(0),
+         kEvent - 4350},
+        {"repeat 45: last slot", 4500, 45, 259200, 1, kEvent - 1, Due::preEvent(29), kEvent},
+        {"repeat kMax32: last slot", 4500, kMax32, 259200, 1, kEvent - 150, Due::preEvent(29),
+         kEvent},
+        {"repeat kMax32: slot 28", 4500, kMax32, 259200, 1, kEvent - 151, Due::preEvent(28),
+         kEvent - 150},
         // A negative pre period opens the window after the event.
-        {"negative pre: before", -600, 3, 259200, 1, kEvent + 599, 33, kEvent + 600},
-        {"negative pre: opened", -600, 3, 259200, 1, kEvent + 600, 31, kNeverSec},
+        {"negative pre: before", -600, 3, 259200, 1, kEvent + 599, Due::nothing(), kEvent + 600},
+        {"negative pre: opened", -600, 3, 259200, 1, kEvent + 600, Due::afterEvent(), kNeverSec},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -582,7 +596,7 @@ TEST(EvaluateDue, AnswersTheSlotOrTheEventTimeAndMovesNextAsk) {
     never.nextEventTimeSec = kNeverSec;
     never.preTrigger = 1e300;
     never.repeat = 3;
-    EXPECT_EQ(evaluateDue(never, localAt(kEvent), 1), kDueNothing);
+    EXPECT_EQ(evaluateDue(never, localAt(kEvent), 1), Due::nothing());
     EXPECT_EQ(never.nextAskSec, kNeverSec);
 }
 
@@ -594,17 +608,12 @@ TEST(EvaluateDue, WalksThroughEverySlotOnceByNextAsk) {
         const char* what;
         double pre;
         std::int32_t repeat;
-        std::vector<std::int32_t> expected;
+        std::int32_t slots;  // the pre-event slots that come, then the event-time reminder
     } kCases[] = {
-        {"3 slots", 3600, 3, {0, 1, 2, 30}},
-        {"1 slot", 600, 1, {0, 30}},
-        {"uneven slices", 100, 3, {0, 1, 2, 30}},
-        {"fractional pre period", 99.9, 7, {0, 1, 2, 3, 4, 5, 6, 30}},
-        {"no pre period", 0, 5, {30}},
-        {"repeat 0", 3600, 0, {30}},
-        {"repeat -1", 3600, -1, {30}},
-        {"repeat 31", 3100, 31, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                                 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
+        {"3 slots", 3600, 3, 3},      {"1 slot", 600, 1, 1},
+        {"uneven slices", 100, 3, 3}, {"fractional pre period", 99.9, 7, 7},
+        {"no pre period", 0, 5, 0},   {"repeat 0", 3600, 0, 0},
+        {"repeat -1", 3600, -1, 0},   {"repeat 31", 3100, 31, 30},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -613,18 +622,23 @@ TEST(EvaluateDue, WalksThroughEverySlotOnceByNextAsk) {
         entry.preTrigger = c.pre;
         entry.repeat = c.repeat;
         entry.postTrigger = 259200.0;
-        std::vector<std::int32_t> answers;
+        std::vector<Due> expected;
+        for (std::int32_t slot = 0; slot < c.slots; ++slot) {
+            expected.push_back(Due::preEvent(slot));
+        }
+        expected.push_back(Due::atEvent());
+        std::vector<Due> answers;
         for (double now = kEvent - 4000; now <= kEvent + 60; now += 1.0) {
             if (now < entry.nextAskSec) {
                 continue;
             }
-            const std::int32_t answer = evaluateDue(entry, localAt(now), 1);
+            const Due answer = evaluateDue(entry, localAt(now), 1);
             ASSERT_FALSE(std::isnan(entry.nextAskSec));
-            if (answer != kDueNothing) {
+            if (answer != Due::nothing()) {
                 answers.push_back(answer);
             }
         }
-        EXPECT_EQ(answers, c.expected);
+        EXPECT_EQ(answers, expected);
     }
 }
 
@@ -634,12 +648,12 @@ TEST(EvaluateDue, KeepsNextAskAValueOnUnusualPeriods) {
         double pre;
         double post;
         double now;
-        std::int32_t expected;
+        Due expected;
     } kCases[] = {
-        {"pre period not a number", kNaN, 3600, kEvent - 10, 33},
-        {"post period not a number", 600, kNaN, kEvent + 10, 31},
-        {"infinite pre period", kInf, 3600, kEvent - 10, 0},
-        {"huge pre period", 1e300, 3600, kEvent - 10, 0},
+        {"pre period not a number", kNaN, 3600, kEvent - 10, Due::nothing()},
+        {"post period not a number", 600, kNaN, kEvent + 10, Due::afterEvent()},
+        {"infinite pre period", kInf, 3600, kEvent - 10, Due::preEvent(0)},
+        {"huge pre period", 1e300, 3600, kEvent - 10, Due::preEvent(0)},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
