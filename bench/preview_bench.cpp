@@ -235,7 +235,7 @@ void encodeCopyingPreview(const Dictionary& dictionary, std::int32_t days, bool 
         for (const ReminderEntry& entry : dictionary) {
             ReminderEntry copy = entry;
             computeEvent(copy, cursorDate);
-            const double t = copy.nextEventTimeSec;
+            const double t = copy.state.nextEventTimeSec;
             if (t < kNeverSec && t >= dayStart && t < dayStart + kSecondsPerDay) {
                 context.eventTimeSec = t;
                 found.push_back(reminderLine(entry, context));

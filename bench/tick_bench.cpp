@@ -58,7 +58,7 @@ void BM_WalkTodaysDictionary(benchmark::State& state) {
     for (auto _ : state) {
         double earliest = 0.0;
         for (const ReminderEntry& entry : today) {
-            earliest = entry.nextAskSec < earliest ? entry.nextAskSec : earliest;
+            earliest = entry.state.nextAskSec < earliest ? entry.state.nextAskSec : earliest;
         }
         benchmark::DoNotOptimize(earliest);
     }

@@ -70,8 +70,8 @@ ReminderEntry testReminderEntry(ProgramSeconds nowSec, const std::wstring& comma
     entry.interval = 1;
     entry.incType = RecurrenceKind::Years;
     // The texts above are not turned into numbers: the entry falls due by these two times.
-    entry.nextAskSec = nowSec + 1.0;
-    entry.nextEventTimeSec = nowSec + 2.0;
+    entry.state.nextAskSec = nowSec + 1.0;
+    entry.state.nextEventTimeSec = nowSec + 2.0;
     return entry;
 }
 

@@ -2,24 +2,24 @@
 
 namespace tindlow {
 
-const std::wstring& ReminderEntry::sFile() const {
+const std::wstring& ParsedLine::sFile() const {
     static const std::wstring kNone;
     return file_ != nullptr ? *file_ : kNone;
 }
 
-void ReminderEntry::setTexts(const EntryTextViews& texts) {
+void ParsedLine::setTexts(const EntryTextViews& texts) {
     texts_ = EntryTexts(texts);
     startDate_ = parseDateText(texts[static_cast<std::size_t>(EntryText::Date)]);
 }
 
-void ReminderEntry::setText(EntryText which, std::wstring_view text) {
+void ParsedLine::setText(EntryText which, std::wstring_view text) {
     texts_.set(which, text);
     if (which == EntryText::Date) {
         startDate_ = parseDateText(text);
     }
 }
 
-void ReminderEntry::setFile(std::wstring_view path) {
+void ParsedLine::setFile(std::wstring_view path) {
     file_ = std::make_shared<const std::wstring>(path);
 }
 

@@ -35,11 +35,12 @@ inline constexpr std::int32_t kAfterEventBit = 31;
 // The event file of entries, shared by every entry read from it.
 using SharedPath = std::shared_ptr<const std::wstring>;
 
-// One event line of an event file, held by value. Its texts are kept together in one block
-// (EntryTexts) and read through the accessors named after them; the file's path is shared with
-// the other entries of the file; the date is parsed once, when it is set. The numbers are plain
-// fields that the computations update in place.
-struct ReminderEntry {
+// What one event line says, as the reader made it: its texts, kept together in one block
+// (EntryTexts) and read through the accessors named after the columns, the event file's path,
+// shared with the other lines of the file, the date parsed once when it is set, and the numbers
+// read from the columns. Nothing after the loading changes it.
+class ParsedLine {
+  public:
     std::wstring sKey() const { return texts_.text(EntryText::Key); }
     std::wstring sWhat() const { return texts_.text(EntryText::What); }
     std::wstring sText() const { return texts_.text(EntryText::Text); }
@@ -56,7 +57,7 @@ struct ReminderEntry {
     const DayMonthYear& startDate() const { return startDate_; }
     // Ordinal order of the keys, as std::wstring compares.
     int compareKey(std::wstring_view key) const { return texts_.compare(EntryText::Key, key); }
-    int compareKey(const ReminderEntry& other) const {
+    int compareKey(const ParsedLine& other) const {
         return texts_.compare(EntryText::Key, other.texts_);
     }
 
@@ -68,21 +69,31 @@ struct ReminderEntry {
     SecondsOfDay dayTime = 0.0;
     double preTrigger = 0.0;   // seconds before the event that the reminders begin
     double postTrigger = 0.0;  // seconds after the event that it is still reminded of
-    ProgramSeconds nextAskSec = 0.0;
-    ProgramSeconds nextEventTimeSec = 0.0;
-    ProgramSeconds triggerEventTimeSec = 0.0;
-    ProgramSeconds lastOutputSec = 0.0;
     std::int32_t repeat = 0;
     std::int32_t interval = 0;
     RecurrenceKind incType = RecurrenceKind::NotUsed;
     std::int32_t dayPointer = 0;
-    std::uint32_t remindMatrix = 0;
 
   private:
-    // After the numbers, where it fills what would be padding.
     DayMonthYear startDate_;
     EntryTexts texts_;
     SharedPath file_;
+};
+
+// Where the reminders of an entry's current occurrence stand. Only today's reminders change it:
+// building them sets the event time, the reminder check moves the next check on and records
+// what it gave, and the emitted reminders log brings back what was given before.
+struct ReminderState {
+    ProgramSeconds nextAskSec = 0.0;
+    ProgramSeconds nextEventTimeSec = 0.0;
+    ProgramSeconds triggerEventTimeSec = 0.0;
+    ProgramSeconds lastOutputSec = 0.0;
+    std::uint32_t remindMatrix = 0;
+};
+
+// One entry of a dictionary, held by value: the line and the state of its reminders.
+struct ReminderEntry : ParsedLine {
+    ReminderState state;
 };
 
 }  // namespace tindlow

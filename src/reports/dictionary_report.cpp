@@ -35,16 +35,16 @@ void appendBlock(std::wstring& text, const ReminderEntry& e, ProgramSeconds next
             fixed2Text(e.preTrigger / 60.0) + m[msg::kMinutesUnit] + L"]\n";
     text += L"postTrigger : " + fixed2Text(e.postTrigger) + seconds + L" [=>" +
             fixed2Text(e.postTrigger / 3600.0) + m[msg::kHoursUnit] + L"]\n";
-    text += timeLine(L"nextAskSec: ", e.nextAskSec);
+    text += timeLine(L"nextAskSec: ", e.state.nextAskSec);
     text += timeLine(L"nextEventTimeSec: ", nextEventTimeSec);
-    text += timeLine(L"triggerEventTimeSec: ", e.triggerEventTimeSec);
-    text += timeLine(L"lastOutputSec: ", e.lastOutputSec);
+    text += timeLine(L"triggerEventTimeSec: ", e.state.triggerEventTimeSec);
+    text += timeLine(L"lastOutputSec: ", e.state.lastOutputSec);
     text += L"repeat : " + intText(e.repeat) + L"\n";
     text += L"interval : " + intText(e.interval) + L"\n";
     text += L"incType : " + intText(number(e.incType)) + m[msg::kIncTypeLegend] + L"\n";
     text += L"dayPointer: " + intText(e.dayPointer) + L"\n";
-    text += L"remindMatrix: " + hexText(e.remindMatrix) + L" [=>bin: " +
-            binaryText(e.remindMatrix) + L"]\n";
+    text += L"remindMatrix: " + hexText(e.state.remindMatrix) + L" [=>bin: " +
+            binaryText(e.state.remindMatrix) + L"]\n";
     text += dashLine + L"\n";
 }
 
@@ -71,7 +71,7 @@ void writeTodaysReport(const Dictionary& today, const TextTables& texts,
     std::wstring block;
     for (const ReminderEntry& entry : today) {
         block.clear();
-        appendBlock(block, entry, entry.nextEventTimeSec, texts, dashLine);
+        appendBlock(block, entry, entry.state.nextEventTimeSec, texts, dashLine);
         sink.write(block);
     }
 }

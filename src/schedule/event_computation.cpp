@@ -127,7 +127,7 @@ EventRule eventRuleOf(const ReminderEntry& entry) {
     rule.interval = entry.interval;
     rule.dayPointer = entry.dayPointer;
     rule.dayTime = entry.dayTime;
-    rule.storedEventTimeSec = entry.nextEventTimeSec;
+    rule.storedEventTimeSec = entry.state.nextEventTimeSec;
     return rule;
 }
 
@@ -212,7 +212,7 @@ ProgramSeconds eventTimeOf(const EventRule& rule, const DayMonthYear& referenceD
 }
 
 void computeEvent(ReminderEntry& entry, const DayMonthYear& referenceDate) {
-    entry.nextEventTimeSec = eventTimeOf(eventRuleOf(entry), referenceDate);
+    entry.state.nextEventTimeSec = eventTimeOf(eventRuleOf(entry), referenceDate);
 }
 
 bool eventFallsOnDay(ProgramSeconds eventTimeSec, ProgramSeconds dayStart) {
@@ -221,7 +221,7 @@ bool eventFallsOnDay(ProgramSeconds eventTimeSec, ProgramSeconds dayStart) {
 }
 
 RemindPeriod todayTest(const ReminderEntry& entry, const LocalTime& now) {
-    return remindPeriodOf(entry.nextEventTimeSec, entry.preTrigger, entry.postTrigger, now);
+    return remindPeriodOf(entry.state.nextEventTimeSec, entry.preTrigger, entry.postTrigger, now);
 }
 
 RemindPeriod remindPeriodOf(ProgramSeconds eventTimeSec, double preTrigger, double postTrigger,
@@ -241,35 +241,36 @@ RemindPeriod remindPeriodOf(ProgramSeconds eventTimeSec, double preTrigger, doub
     return nowSec > event + post ? RemindPeriod::Over : RemindPeriod::Later;
 }
 
-Due evaluateDue(ReminderEntry& entry, const LocalTime& now, std::int32_t executionLoopPeriod) {
-    const ProgramSeconds event = boundedTime(entry.nextEventTimeSec);
+Due evaluateDue(const ParsedLine& line, ReminderState& state, const LocalTime& now,
+                std::int32_t executionLoopPeriod) {
+    const ProgramSeconds event = boundedTime(state.nextEventTimeSec);
     if (event >= kNeverSec) {
-        entry.nextAskSec = kNeverSec;
+        state.nextAskSec = kNeverSec;
         return Due::nothing();
     }
-    const double pre = boundedTime(entry.preTrigger);
-    const double post = boundedTime(entry.postTrigger);
+    const double pre = boundedTime(line.preTrigger);
+    const double post = boundedTime(line.postTrigger);
     const ProgramSeconds nowSec = nowSeconds(now);
     const double restOfDay = kSecondsPerDay - secondsOfDay(now);
 
     if (nowSec < event - pre) {
-        entry.nextAskSec = event - pre;
+        state.nextAskSec = event - pre;
         return Due::nothing();
     }
     // The remind period is extended to the end of the current day.
     if (nowSec > event + post + restOfDay) {
-        entry.nextAskSec = event - pre;
+        state.nextAskSec = event - pre;
         return Due::nothing();
     }
     if (event > nowSec) {
         // Without slices (no pre-event period, or a repeat count of 0 or less) there is no
         // pre-event reminder; the entry waits for its event time.
-        if (pre == 0.0 || entry.repeat <= 0) {
-            entry.nextAskSec = event;
+        if (pre == 0.0 || line.repeat <= 0) {
+            state.nextAskSec = event;
             return Due::nothing();
         }
         // remindMatrix has 30 bits for pre-event slots: more slots than that are 30 slots.
-        const std::int32_t slots = std::min(entry.repeat, kMaxPreEventSlots);
+        const std::int32_t slots = std::min(line.repeat, kMaxPreEventSlots);
         const double slice = pre / slots;
         // The slice that contains now, counted back from the event. The first step already
         // showed now >= event - pre, so the earliest slice is taken without a comparison that
@@ -278,10 +279,10 @@ Due evaluateDue(ReminderEntry& entry, const LocalTime& now, std::int32_t executi
         while (i < slots && nowSec < event - i * slice) {
             ++i;
         }
-        entry.nextAskSec = event - (i - 1) * slice;
+        state.nextAskSec = event - (i - 1) * slice;
         return Due::preEvent(slots - i);
     }
-    entry.nextAskSec = kNeverSec;
+    state.nextAskSec = kNeverSec;
     const double lateness = 2.0 * std::max<std::int32_t>(executionLoopPeriod, 0);
     return nowSec <= event + lateness ? Due::atEvent() : Due::afterEvent();
 }

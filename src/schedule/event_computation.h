@@ -98,8 +98,10 @@ RemindPeriod todayTest(const ReminderEntry& entry, const LocalTime& now);
 RemindPeriod remindPeriodOf(ProgramSeconds eventTimeSec, double preTrigger, double postTrigger,
                             const LocalTime& now);
 
-// Which reminder of the entry is due at `now`; moves nextAskSec on.
-Due evaluateDue(ReminderEntry& entry, const LocalTime& now, std::int32_t executionLoopPeriod);
+// Which reminder of the line's current occurrence is due at `now`; moves the state's nextAskSec
+// on. The line only tells the periods; the occurrence is the state's nextEventTimeSec.
+Due evaluateDue(const ParsedLine& line, ReminderState& state, const LocalTime& now,
+                std::int32_t executionLoopPeriod);
 
 // The day scan's test: the time of the entry's occurrence for the cursor date when it falls
 // within [dayStart, dayStart + 86400), else nothing. The entry does not change.

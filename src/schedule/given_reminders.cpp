@@ -20,9 +20,7 @@ namespace {
 // reminder is always given for the occurrence that the entry has on the day it is given; that
 // occurrence is computed again here and compared.
 bool givenOnTheCurrentOccurrence(const ReminderEntry& entry, ProgramSeconds givenSec) {
-    ReminderEntry then = entry;
-    computeEvent(then, dateOfSeconds(givenSec));
-    return then.nextEventTimeSec == entry.nextEventTimeSec;
+    return eventTimeOf(eventRuleOf(entry), dateOfSeconds(givenSec)) == entry.state.nextEventTimeSec;
 }
 
 // The readable rest of the log line for an entry, as 8-bit text keeps it: a description read
@@ -59,14 +57,14 @@ void GivenReminders::merge(const Occurrence& occurrence, const State& state) {
 
 std::pair<GivenReminders::Occurrence, GivenReminders::State> GivenReminders::recordOf(
     const std::wstring& key, const ReminderEntry& entry) {
-    return {Occurrence{key, true, centisecondsOf(entry.nextEventTimeSec)},
-            State{entry.remindMatrix, entry.lastOutputSec, entry.nextEventTimeSec,
+    return {Occurrence{key, true, centisecondsOf(entry.state.nextEventTimeSec)},
+            State{entry.state.remindMatrix, entry.state.lastOutputSec, entry.state.nextEventTimeSec,
                   descriptionOf(entry)}};
 }
 
 void GivenReminders::takeFrom(const Dictionary& today) {
     for (const ReminderEntry& entry : today) {
-        if (entry.remindMatrix == 0 || entry.compareKey(kTestReminderKey) == 0) {
+        if (entry.state.remindMatrix == 0 || entry.compareKey(kTestReminderKey) == 0) {
             continue;
         }
         const std::wstring key = entry.sKey();
@@ -101,7 +99,7 @@ void GivenReminders::add(const std::wstring& key, const ProgramSeconds* eventTim
 bool GivenReminders::sameOccurrence(const Occurrence& occurrence, const State& state,
                                     const ReminderEntry& entry) {
     if (occurrence.eventTimeKnown) {
-        return occurrence.eventCentiseconds == centisecondsOf(entry.nextEventTimeSec);
+        return occurrence.eventCentiseconds == centisecondsOf(entry.state.nextEventTimeSec);
     }
     return givenOnTheCurrentOccurrence(entry, state.lastOutputSec);
 }
@@ -137,15 +135,16 @@ void GivenReminders::giveBackTo(Dictionary& today) {
             const auto old = records_.find({key, false, 0});
             if (old != records_.end() && sameOccurrence(old->first, old->second, *entry)) {
                 State state = old->second;
-                state.eventTimeSec = entry->nextEventTimeSec;
+                state.eventTimeSec = entry->state.nextEventTimeSec;
                 records_.erase(old);
-                merge({key, true, centisecondsOf(entry->nextEventTimeSec)}, state);
+                merge({key, true, centisecondsOf(entry->state.nextEventTimeSec)}, state);
             }
-            const std::int64_t current = centisecondsOf(entry->nextEventTimeSec);
+            const std::int64_t current = centisecondsOf(entry->state.nextEventTimeSec);
             const auto found = records_.find({key, true, current});
             if (found != records_.end()) {
-                entry->remindMatrix |= found->second.matrix;
-                entry->lastOutputSec = std::max(entry->lastOutputSec, found->second.lastOutputSec);
+                entry->state.remindMatrix |= found->second.matrix;
+                entry->state.lastOutputSec =
+                    std::max(entry->state.lastOutputSec, found->second.lastOutputSec);
             }
         }
         at = records_.upper_bound({key, true, kLast});

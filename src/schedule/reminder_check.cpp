@@ -11,10 +11,10 @@ DueReminders collectDueReminders(Dictionary& today, const LocalTime& now,
     DueReminders due;
     const ProgramSeconds nowSec = nowSeconds(now);
     for (ReminderEntry& entry : today) {
-        if (entry.nextAskSec > nowSec) {
+        if (entry.state.nextAskSec > nowSec) {
             continue;
         }
-        const Due answer = evaluateDue(entry, now, executionLoopPeriod);
+        const Due answer = evaluateDue(entry, entry.state, now, executionLoopPeriod);
         const std::uint32_t bit = answer.matrixBit();
         if (bit == 0) {
             continue;
@@ -22,20 +22,20 @@ DueReminders collectDueReminders(Dictionary& today, const LocalTime& now,
         // A reminder already given, or one that a later reminder of the same occurrence has
         // passed (the clock was set back, the line's slices were changed): slots are given in
         // the order of time and never afterwards.
-        if (entry.remindMatrix >= bit) {
+        if (entry.state.remindMatrix >= bit) {
             continue;
         }
         if (answer.kind() == Due::Kind::AfterEvent) {
-            if ((entry.remindMatrix & Due::atEvent().matrixBit()) != 0) {
+            if ((entry.state.remindMatrix & Due::atEvent().matrixBit()) != 0) {
                 continue;
             }
             due.icon = BoxIcon::Stop;
         } else if (answer.kind() == Due::Kind::AtEvent && due.icon != BoxIcon::Stop) {
             due.icon = BoxIcon::Exclamation;
         }
-        entry.remindMatrix |= bit;
+        entry.state.remindMatrix |= bit;
         due.entries.push_back(entry);
-        entry.lastOutputSec = nowSec;
+        entry.state.lastOutputSec = nowSec;
     }
     return due;
 }

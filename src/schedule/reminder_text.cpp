@@ -75,7 +75,7 @@ void appendReminderLine(std::wstring& line, const ReminderEntry& entry,
     } else {
         line.append(nowStamp(context.now, L" ", L":"))
             .append(L"] [Total: ")
-            .append(intText(std::popcount(entry.remindMatrix)))
+            .append(intText(std::popcount(entry.state.remindMatrix)))
             .append(L" Reminder]");
     }
     line.append(L" [").append(m[msg::kFileLabel]).append(entry.sFile());

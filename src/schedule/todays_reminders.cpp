@@ -17,7 +17,7 @@ int TodaysReminders::rebuild(const Dictionary& complete, const LocalTime& now,
         if (remindPeriodOf(event, entry.preTrigger, entry.postTrigger, now) ==
             RemindPeriod::Today) {
             ReminderEntry& todays = today_.stage(entry);
-            todays.nextEventTimeSec = event;
+            todays.state.nextEventTimeSec = event;
         }
     }
     today_.commitStaged();

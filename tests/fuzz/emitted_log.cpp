@@ -43,8 +43,8 @@ ReminderEntry entryOf(const wchar_t* key, const wchar_t* date, RecurrenceKind ki
     entry.postTrigger = kPostTrigger;
     entry.repeat = 3;
     computeEvent(entry, DayMonthYear{kNow.day, kNow.month, kNow.year});
-    entry.remindMatrix = matrix;
-    entry.lastOutputSec = matrix == 0 ? 0.0 : nowSeconds(kNow) - lastOutputBeforeNow;
+    entry.state.remindMatrix = matrix;
+    entry.state.lastOutputSec = matrix == 0 ? 0.0 : nowSeconds(kNow) - lastOutputBeforeNow;
     return entry;
 }
 
@@ -104,12 +104,12 @@ bool dropsOut(const GivenReminders::Occurrence& occurrence, const GivenReminders
         return true;
     }
     if (occurrence.eventTimeKnown) {
-        return GivenReminders::centisecondsOf(entry->nextEventTimeSec) !=
+        return GivenReminders::centisecondsOf(entry->state.nextEventTimeSec) !=
                occurrence.eventCentiseconds;
     }
     ReminderEntry then = *entry;
     computeEvent(then, dateOfSeconds(state.lastOutputSec));
-    return then.nextEventTimeSec != entry->nextEventTimeSec;
+    return then.state.nextEventTimeSec != entry->state.nextEventTimeSec;
 }
 
 // Whether `records` hold the state under the key: all its bits, at a time as late.
@@ -125,14 +125,14 @@ bool holds(const GivenReminders& records, const std::wstring& key,
 }
 
 bool sameApartFromState(ReminderEntry a, ReminderEntry b) {
-    a.remindMatrix = b.remindMatrix;
-    a.lastOutputSec = b.lastOutputSec;
+    a.state.remindMatrix = b.state.remindMatrix;
+    a.state.lastOutputSec = b.state.lastOutputSec;
     return a.sKey() == b.sKey() && a.sDate() == b.sDate() &&
-           a.nextEventTimeSec == b.nextEventTimeSec && a.nextAskSec == b.nextAskSec &&
-           a.incType == b.incType && a.interval == b.interval && a.dayPointer == b.dayPointer &&
-           a.dayTime == b.dayTime && a.preTrigger == b.preTrigger &&
-           a.postTrigger == b.postTrigger && a.repeat == b.repeat && a.sWhat() == b.sWhat() &&
-           a.sText() == b.sText();
+           a.state.nextEventTimeSec == b.state.nextEventTimeSec &&
+           a.state.nextAskSec == b.state.nextAskSec && a.incType == b.incType &&
+           a.interval == b.interval && a.dayPointer == b.dayPointer && a.dayTime == b.dayTime &&
+           a.preTrigger == b.preTrigger && a.postTrigger == b.postTrigger && a.repeat == b.repeat &&
+           a.sWhat() == b.sWhat() && a.sText() == b.sText();
 }
 
 }  // namespace
@@ -158,10 +158,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ReminderEntry* now = today.find(key);
         FUZZ_CHECK(now != nullptr);
         const std::string detail = "key \"" + fuzz::printable(key) + "\"";
-        FUZZ_CHECK_MSG((now->remindMatrix & old.remindMatrix) == old.remindMatrix, detail);
-        FUZZ_CHECK_MSG(now->lastOutputSec >= old.lastOutputSec, detail);
+        FUZZ_CHECK_MSG((now->state.remindMatrix & old.state.remindMatrix) == old.state.remindMatrix,
+                       detail);
+        FUZZ_CHECK_MSG(now->state.lastOutputSec >= old.state.lastOutputSec, detail);
         FUZZ_CHECK_MSG(sameApartFromState(*now, old), detail);
-        if (now->remindMatrix != old.remindMatrix || now->lastOutputSec != old.lastOutputSec) {
+        if (now->state.remindMatrix != old.state.remindMatrix ||
+            now->state.lastOutputSec != old.state.lastOutputSec) {
             bool named = false;
             for (const std::wstring& line : lines) {
                 named = named || line.starts_with(key + separator);
@@ -201,8 +203,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ReminderEntry& entry : once) {
         const std::wstring key = entry.sKey();
         const ReminderEntry* again = today.find(key);
-        FUZZ_CHECK(again != nullptr && again->remindMatrix == entry.remindMatrix &&
-                   again->lastOutputSec == entry.lastOutputSec);
+        FUZZ_CHECK(again != nullptr && again->state.remindMatrix == entry.state.remindMatrix &&
+                   again->state.lastOutputSec == entry.state.lastOutputSec);
     }
     return 0;
 }

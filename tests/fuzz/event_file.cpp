@@ -89,12 +89,12 @@ bool sameEntry(const ReminderEntry& a, const ReminderEntry& b) {
            a.sRepeat() == b.sRepeat() && a.sInterval() == b.sInterval() &&
            a.sRowNumber() == b.sRowNumber() && a.sFile() == b.sFile() &&
            same(a.dayTime, b.dayTime) && same(a.preTrigger, b.preTrigger) &&
-           same(a.postTrigger, b.postTrigger) && same(a.nextAskSec, b.nextAskSec) &&
-           same(a.nextEventTimeSec, b.nextEventTimeSec) &&
-           same(a.triggerEventTimeSec, b.triggerEventTimeSec) &&
-           same(a.lastOutputSec, b.lastOutputSec) && a.repeat == b.repeat &&
+           same(a.postTrigger, b.postTrigger) && same(a.state.nextAskSec, b.state.nextAskSec) &&
+           same(a.state.nextEventTimeSec, b.state.nextEventTimeSec) &&
+           same(a.state.triggerEventTimeSec, b.state.triggerEventTimeSec) &&
+           same(a.state.lastOutputSec, b.state.lastOutputSec) && a.repeat == b.repeat &&
            a.interval == b.interval && a.incType == b.incType && a.dayPointer == b.dayPointer &&
-           a.remindMatrix == b.remindMatrix;
+           a.state.remindMatrix == b.state.remindMatrix;
 }
 
 void checkSameDictionary(const Dictionary& actual,
@@ -205,28 +205,29 @@ void checkReminderCheck(TodaysReminders& todays, const LocalTime& start) {
         std::map<std::wstring, std::uint32_t> before;
         for (const ReminderEntry& entry : today) {
             const std::wstring key = entry.sKey();
-            before[key] = entry.remindMatrix;
+            before[key] = entry.state.remindMatrix;
         }
         const DueReminders due = todays.collectDue(now, 2);
         for (const ReminderEntry& entry : due.entries) {
-            const std::uint32_t added = entry.remindMatrix & ~before[entry.sKey()];
+            const std::uint32_t added = entry.state.remindMatrix & ~before[entry.sKey()];
             const std::string detail = "key \"" + fuzz::printable(entry.sKey()) + "\" at " +
                                        fuzz::printable(formatDateTime(nowSec));
             FUZZ_CHECK_MSG(added != 0 && (added & (added - 1)) == 0, detail);
-            FUZZ_CHECK_MSG(today.find(entry.sKey())->lastOutputSec == nowSec, detail);
+            FUZZ_CHECK_MSG(today.find(entry.sKey())->state.lastOutputSec == nowSec, detail);
             const std::uint32_t slotBits =
                 entry.preTrigger > 0.0 && entry.repeat > 0
                     ? (1u << std::min(entry.repeat, kMaxPreEventSlots)) - 1
                     : 0u;
             FUZZ_CHECK_MSG((added & (slotBits | 3u << kAtEventBit)) == added, detail);
-            FUZZ_CHECK_MSG((entry.remindMatrix & 3u << kAtEventBit) != 3u << kAtEventBit, detail);
+            FUZZ_CHECK_MSG((entry.state.remindMatrix & 3u << kAtEventBit) != 3u << kAtEventBit,
+                           detail);
             // Pre-event slots come in their order: none after it was given before it.
-            FUZZ_CHECK_MSG(added > slotBits || (entry.remindMatrix & slotBits) < (added << 1),
+            FUZZ_CHECK_MSG(added > slotBits || (entry.state.remindMatrix & slotBits) < (added << 1),
                            detail);
         }
         for (const ReminderEntry& entry : today) {
             const std::wstring key = entry.sKey();
-            FUZZ_CHECK((entry.remindMatrix & before[key]) == before[key]);
+            FUZZ_CHECK((entry.state.remindMatrix & before[key]) == before[key]);
         }
         clock.advanceSeconds(1200);
     }
@@ -275,9 +276,9 @@ void giveState(ReminderEntry& entry, double nowSec) {
     for (const wchar_t c : entry.sKey()) {
         hash = (hash ^ static_cast<std::uint32_t>(c)) * 16777619u;
     }
-    entry.remindMatrix = hash & 0xC000000Fu;
+    entry.state.remindMatrix = hash & 0xC000000Fu;
     const double daysAgo = (hash >> 8) % 3 == 2 ? 4.0 : static_cast<double>((hash >> 8) % 3);
-    entry.lastOutputSec = std::max(nowSec - daysAgo * 86400.0, kSecondsPerDay);
+    entry.state.lastOutputSec = std::max(nowSec - daysAgo * 86400.0, kSecondsPerDay);
 }
 
 void checkEmittedLog(FakeFileSystem& files, const Dictionary& today, const LocalTime& now) {
@@ -297,9 +298,10 @@ void checkEmittedLog(FakeFileSystem& files, const Dictionary& today, const Local
         const std::wstring key = entry.sKey();
         const ReminderEntry* after = kept.find(key);
         FUZZ_CHECK(after != nullptr);
-        FUZZ_CHECK_MSG((after->remindMatrix & entry.remindMatrix) == entry.remindMatrix &&
-                           after->lastOutputSec >= entry.lastOutputSec,
-                       fuzz::printable(key));
+        FUZZ_CHECK_MSG(
+            (after->state.remindMatrix & entry.state.remindMatrix) == entry.state.remindMatrix &&
+                after->state.lastOutputSec >= entry.state.lastOutputSec,
+            fuzz::printable(key));
     }
 
     // Into the entries of a new loading in a new run: every state comes back, because every
@@ -312,16 +314,16 @@ void checkEmittedLog(FakeFileSystem& files, const Dictionary& today, const Local
         const std::wstring key = entry.sKey();
         const ReminderEntry* after = restored.find(key);
         FUZZ_CHECK(after != nullptr);
-        if (entry.remindMatrix == 0 || key == kTestReminderKey) {
+        if (entry.state.remindMatrix == 0 || key == kTestReminderKey) {
             continue;
         }
-        FUZZ_CHECK_MSG(after->remindMatrix == entry.remindMatrix &&
-                           after->lastOutputSec == entry.lastOutputSec,
+        FUZZ_CHECK_MSG(after->state.remindMatrix == entry.state.remindMatrix &&
+                           after->state.lastOutputSec == entry.state.lastOutputSec,
                        "key \"" + fuzz::printable(key) + "\": bits " +
-                           std::to_string(entry.remindMatrix) + " at " +
-                           std::to_string(entry.lastOutputSec) + " saved, " +
-                           std::to_string(after->remindMatrix) + " at " +
-                           std::to_string(after->lastOutputSec) + " restored");
+                           std::to_string(entry.state.remindMatrix) + " at " +
+                           std::to_string(entry.state.lastOutputSec) + " saved, " +
+                           std::to_string(after->state.remindMatrix) + " at " +
+                           std::to_string(after->state.lastOutputSec) + " restored");
     }
 }
 

@@ -159,7 +159,7 @@ void checkOverlap(ReminderEntry& entry, std::int32_t loopPeriod) {
 void checkOccurrence(const ReminderEntry& entry, const DayMonthYear& reference) {
     ReminderEntry computed = entry;
     computeEvent(computed, reference);
-    const double t = computed.nextEventTimeSec;
+    const double t = computed.state.nextEventTimeSec;
     FUZZ_CHECK(!std::isnan(t) && t >= -kNeverSec && t <= kNeverSec);
 
     const EventRule rule = eventRuleOf(entry);
@@ -320,7 +320,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int hour = 0; hour < 24; hour += 3) {
         now.hour = hour;
         const RemindPeriod period = todayTest(due, now);
-        const Due answer = evaluateDue(due, now, loopPeriod);
+        const Due answer = evaluateDue(due, due.state, now, loopPeriod);
         const std::int32_t slots = std::min(due.repeat, kMaxPreEventSlots);
         FUZZ_CHECK_MSG(
             answer.kind() != Due::Kind::PreEvent || (answer.slot() >= 0 && answer.slot() < slots),
@@ -329,7 +329,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK_MSG(period != RemindPeriod::Later || answer == Due::nothing(),
                        "a reminder before the remind period");
         if (answer == Due::nothing() || answer.kind() == Due::Kind::PreEvent) {
-            FUZZ_CHECK(due.nextAskSec > nowSeconds(now));
+            FUZZ_CHECK(due.state.nextAskSec > nowSeconds(now));
         }
     }
     return 0;

@@ -383,7 +383,7 @@ class Program {
             line += text;
             line += L'\x1f';
         }
-        return {line, e.nextEventTimeSec};
+        return {line, e.state.nextEventTimeSec};
     }
 
     // The event-time reminder and the one after a missed event: one slot, the last.
@@ -649,7 +649,7 @@ class Program {
         const double nowSec = nowSeconds(now);
         std::vector<const ReminderEntry*> given;
         for (const ReminderEntry& entry : dialog_->parts().todays.entries()) {
-            if (entry.lastOutputSec == nowSec) {
+            if (entry.state.lastOutputSec == nowSec) {
                 given.push_back(&entry);
             }
         }
@@ -661,8 +661,8 @@ class Program {
                 continue;  // the test reminder of command 17: a new one each time
             }
             ReminderEntry asked = *entry;
-            const Due answer =
-                evaluateDue(asked, now, dialog_->parts().events.ini().executionLoopPeriod);
+            const Due answer = evaluateDue(asked, asked.state, now,
+                                           dialog_->parts().events.ini().executionLoopPeriod);
             const std::uint32_t bit = answer.matrixBit();
             if (bit == 0) {
                 continue;  // not this check's reminder after all: nothing is due for it now
@@ -683,7 +683,7 @@ class Program {
                           const char* how) const {
         return "reminder bit " + std::to_string(std::countr_zero(bit)) + " of key \"" +
                fuzz::printable(entry.sKey()) + "\" for the event at " +
-               fuzz::printable(formatDateTime(entry.nextEventTimeSec)) + " was given " + how +
+               fuzz::printable(formatDateTime(entry.state.nextEventTimeSec)) + " was given " + how +
                " at " + fuzz::printable(formatDateTime(nowSeconds(fake.clock.localTime()))) +
                " (slots given before: " + std::to_string(before) + ")";
     }
@@ -693,8 +693,8 @@ class Program {
     void observe() {
         std::set<Occurrence> today;
         for (const ReminderEntry& entry : dialog_->parts().todays.entries()) {
-            if (entry.remindMatrix != 0 && entry.sKey() != kTestReminderKey) {
-                learn(entry, entry.remindMatrix);
+            if (entry.state.remindMatrix != 0 && entry.sKey() != kTestReminderKey) {
+                learn(entry, entry.state.remindMatrix);
             }
             today.insert(occurrenceOf(entry));
         }
@@ -706,10 +706,10 @@ class Program {
         known.thisRun |= bits & ~known.given;
         known.given |= bits;
         known.key = entry.sKey();
-        known.lastOutputSec = std::max(known.lastOutputSec, entry.lastOutputSec);
+        known.lastOutputSec = std::max(known.lastOutputSec, entry.state.lastOutputSec);
         known.postTrigger = entry.postTrigger;
-        outputs_[{entry.sKey(), centiseconds(entry.lastOutputSec)}].insert(
-            centiseconds(entry.nextEventTimeSec));
+        outputs_[{entry.sKey(), centiseconds(entry.state.lastOutputSec)}].insert(
+            centiseconds(entry.state.nextEventTimeSec));
     }
 
     // An occurrence that is not among today's entries, whose last reminder lies more than the

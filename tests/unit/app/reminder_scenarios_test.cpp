@@ -36,7 +36,7 @@ struct Morning : TestProgram {
     }
     std::uint32_t matrix(const wchar_t* key) {
         const ReminderEntry* entry = dialog.parts().todays.entries().find(key);
-        return entry ? entry->remindMatrix : 0xDEADBEEF;
+        return entry ? entry->state.remindMatrix : 0xDEADBEEF;
     }
     std::vector<std::wstring> boxTexts() const {
         std::vector<std::wstring> texts;
@@ -75,7 +75,7 @@ TEST(ReminderCheck, AMorningGivesEverySlotAndTheEventOnce) {
     EXPECT_TRUE(program.logged(L"[Total: 4 Reminder]"));
     EXPECT_EQ(program.fake.shell.opened.size(), 4u);
     // The complete dictionary's copy is untouched.
-    EXPECT_EQ(program.dialog.parts().events.complete().find(L"[k1]")->remindMatrix, 0u);
+    EXPECT_EQ(program.dialog.parts().events.complete().find(L"[k1]")->state.remindMatrix, 0u);
 }
 
 TEST(ReminderCheck, AStartInTheMiddleSkipsThePassedSlot) {
@@ -172,7 +172,7 @@ TEST(ReminderCheck, ARestartOnTheSameDayDoesNotRepeat) {
         second.dialog.onTimer();
     }
     EXPECT_TRUE(second.fake.boxes.shown.empty());
-    EXPECT_EQ(second.dialog.parts().todays.entries().find(L"[k1]")->remindMatrix, 1u);
+    EXPECT_EQ(second.dialog.parts().todays.entries().find(L"[k1]")->state.remindMatrix, 1u);
 }
 
 TEST(ReminderCheck, ATickInsideALoadersBoxNeitherRemindsNorReloads) {
@@ -183,7 +183,7 @@ TEST(ReminderCheck, ATickInsideALoadersBoxNeitherRemindsNorReloads) {
     program.fake.clock.setTime(9, 10, 0);
     program.start();
     program.ticks(1);  // gives slot 0 of the meeting
-    ASSERT_EQ(program.dialog.parts().todays.entries().find(L"[k1]")->remindMatrix, 1u);
+    ASSERT_EQ(program.dialog.parts().todays.entries().find(L"[k1]")->state.remindMatrix, 1u);
     const size_t boxesBefore = program.fake.boxes.shown.size();
     int nestedBoxes = 0;
     program.fake.boxes.onShow = [&](const FakeMessageBoxes::Box& box) {
@@ -197,7 +197,7 @@ TEST(ReminderCheck, ATickInsideALoadersBoxNeitherRemindsNorReloads) {
     for (size_t i = boxesBefore; i < program.fake.boxes.shown.size(); ++i) {
         EXPECT_EQ(program.fake.boxes.shown[i].text.find(L"Event:"), std::wstring::npos);
     }
-    EXPECT_EQ(program.dialog.parts().todays.entries().find(L"[k1]")->remindMatrix, 1u);
+    EXPECT_EQ(program.dialog.parts().todays.entries().find(L"[k1]")->state.remindMatrix, 1u);
 }
 
 TEST(Reload, ADayChangeInsideALoadersBoxIsTakenByTheLoadingsEnd) {

@@ -50,8 +50,8 @@ std::vector<Save> everySave() {
              Dictionary today;
              ReminderEntry entry;
              entry.setText(EntryText::Key, L"[new]");
-             entry.remindMatrix = 1;
-             entry.lastOutputSec = kNow;
+             entry.state.remindMatrix = 1;
+             entry.state.lastOutputSec = kNow;
              today.store(entry);
              GivenReminders given;
              return saveEmittedLog(files, kPath, today, given, kNow, 259200);

@@ -71,7 +71,7 @@ TEST(EventSearch, ComputedDayEqualsTheWalk) {
             entries.push_back(single);
             // Without a grid the stored event stays, whatever day is under scan.
             ReminderEntry stored = entryOf(L"01.01.2000", 0, 2, 0);
-            stored.nextEventTimeSec = kMidnight + days * kSecondsPerDay + offset;
+            stored.state.nextEventTimeSec = kMidnight + days * kSecondsPerDay + offset;
             entries.push_back(stored);
             stored.incType = RecurrenceKind{9};
             stored.interval = 1;
@@ -80,7 +80,7 @@ TEST(EventSearch, ComputedDayEqualsTheWalk) {
     }
     entries.push_back(entryOf(L"09.12.2026", 0, 0, 1));
     ReminderEntry atNever = entryOf(L"01.01.2000", 0, 1, 0);
-    atNever.nextEventTimeSec = kNeverSec;
+    atNever.state.nextEventTimeSec = kNeverSec;
     entries.push_back(atNever);
     // Close to day 0 the look-back ends before its limit.
     const ScanDay early{12 * kSecondsPerDay + kSecondsOfDay, kSecondsOfDay};
@@ -93,7 +93,7 @@ TEST(EventSearch, ComputedDayEqualsTheWalk) {
                 SCOPED_TRACE(testing::Message()
                              << "start " << start.dayCursor << (backwards ? " back" : " forth")
                              << " incType " << number(entry.incType) << " dayTime " << entry.dayTime
-                             << " stored " << entry.nextEventTimeSec);
+                             << " stored " << entry.state.nextEventTimeSec);
                 const auto byWalk = literal::walkForEventDay(entry, start, backwards, kLimit);
                 EXPECT_EQ(findEventDay(entry, start, backwards, kLimit), byWalk);
             }

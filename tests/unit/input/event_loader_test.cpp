@@ -202,9 +202,9 @@ TEST_F(EventLoaderTest, ReloadGivesTheSameDictionariesAsAFirstLoading) {
             "Year;;01.01.2025;0,25;0;0;365;[b];4\r\n");
     load();
     for (ReminderEntry& entry : h.complete) {
-        entry.remindMatrix = 0xFFFFFFFFu;
-        entry.lastOutputSec = 1.0;
-        entry.nextAskSec = 2.0;
+        entry.state.remindMatrix = 0xFFFFFFFFu;
+        entry.state.lastOutputSec = 1.0;
+        entry.state.nextAskSec = 2.0;
     }
     const std::string reloaded = header +
                                  "New;;15.06.2025;0,75;0;0;;[a];2\r\n"

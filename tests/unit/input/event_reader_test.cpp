@@ -348,7 +348,7 @@ TEST_F(EventReaderTest, StoresInTodaysDictionaryOnlyWhatConcernsToday) {
     EXPECT_EQ(keysOf(h.complete),
               (std::vector<std::wstring>{L"[later]", L"[nostep]", L"[now]", L"[past]"}));
     EXPECT_EQ(keysOf(h.today()), std::vector<std::wstring>{L"[now]"});
-    EXPECT_GT(h.today().find(L"[now]")->nextEventTimeSec, 0.0);
+    EXPECT_GT(h.today().find(L"[now]")->state.nextEventTimeSec, 0.0);
 }
 
 TEST_F(EventReaderTest, EachLineIsReadAsIfItWereTheOnlyOne) {

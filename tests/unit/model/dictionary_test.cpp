@@ -42,15 +42,15 @@ ReminderEntry filledEntry(const std::wstring& key) {
     entry.dayTime = 43200.0;
     entry.preTrigger = 3600.0;
     entry.postTrigger = 259200.0;
-    entry.nextAskSec = 1.0;
-    entry.nextEventTimeSec = 2.0;
-    entry.triggerEventTimeSec = 3.0;
-    entry.lastOutputSec = 4.0;
+    entry.state.nextAskSec = 1.0;
+    entry.state.nextEventTimeSec = 2.0;
+    entry.state.triggerEventTimeSec = 3.0;
+    entry.state.lastOutputSec = 4.0;
     entry.repeat = 3;
     entry.interval = 1;
     entry.incType = RecurrenceKind::Years;
     entry.dayPointer = -2;
-    entry.remindMatrix = 0x80000001u;
+    entry.state.remindMatrix = 0x80000001u;
     return entry;
 }
 
@@ -67,7 +67,7 @@ TEST(Dictionary, AStoredEntryReplacesTheOneUnderItsKeyCompletely) {
     Dictionary dictionary;
     dictionary.store(filledEntry(L"[k]"));
     EXPECT_EQ(dictionary.size(), 1u);
-    EXPECT_EQ(dictionary.find(L"[k]")->remindMatrix, 0x80000001u);
+    EXPECT_EQ(dictionary.find(L"[k]")->state.remindMatrix, 0x80000001u);
 
     // The later line wins completely, defaults included.
     ReminderEntry later;
@@ -78,8 +78,8 @@ TEST(Dictionary, AStoredEntryReplacesTheOneUnderItsKeyCompletely) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->sWhat(), L"Later");
     EXPECT_TRUE(found->sDate().empty());
-    EXPECT_EQ(found->remindMatrix, 0u);
-    EXPECT_EQ(found->lastOutputSec, 0.0);
+    EXPECT_EQ(found->state.remindMatrix, 0u);
+    EXPECT_EQ(found->state.lastOutputSec, 0.0);
     EXPECT_EQ(found->dayPointer, 0);
 }
 
@@ -108,27 +108,27 @@ TEST(Dictionary, EachDictionaryOwnsItsCopies) {
     // What the reminder check does to today's copy, through find and through a traversal.
     ReminderEntry* todays = today.find(L"[k]");
     ASSERT_NE(todays, nullptr);
-    todays->remindMatrix |= 1u << 30;
-    todays->lastOutputSec = 12345.0;
+    todays->state.remindMatrix |= 1u << 30;
+    todays->state.lastOutputSec = 12345.0;
     for (ReminderEntry& e : today) {
-        e.nextAskSec = 99.0;
+        e.state.nextAskSec = 99.0;
         e.setText(EntryText::Text, e.sText() + L" changed");
     }
 
     const ReminderEntry* completes = complete.find(L"[k]");
     ASSERT_NE(completes, nullptr);
-    EXPECT_EQ(completes->remindMatrix, 0x80000001u);
-    EXPECT_EQ(completes->lastOutputSec, 4.0);
-    EXPECT_EQ(completes->nextAskSec, 1.0);
+    EXPECT_EQ(completes->state.remindMatrix, 0x80000001u);
+    EXPECT_EQ(completes->state.lastOutputSec, 4.0);
+    EXPECT_EQ(completes->state.nextAskSec, 1.0);
     EXPECT_EQ(completes->sText(), L"Text");
-    EXPECT_EQ(today.find(L"[k]")->nextAskSec, 99.0);
-    EXPECT_EQ(today.find(L"[k]")->remindMatrix, 0x80000001u | (1u << 30));
+    EXPECT_EQ(today.find(L"[k]")->state.nextAskSec, 99.0);
+    EXPECT_EQ(today.find(L"[k]")->state.remindMatrix, 0x80000001u | (1u << 30));
 
     // A copied dictionary is independent as well.
     Dictionary copy = today;
-    copy.find(L"[k]")->remindMatrix = 0;
+    copy.find(L"[k]")->state.remindMatrix = 0;
     copy.store(entryNamed(L"[new]", L""));
-    EXPECT_EQ(today.find(L"[k]")->remindMatrix, 0x80000001u | (1u << 30));
+    EXPECT_EQ(today.find(L"[k]")->state.remindMatrix, 0x80000001u | (1u << 30));
     EXPECT_EQ(today.size(), 1u);
 }
 

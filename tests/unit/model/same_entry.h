@@ -22,15 +22,15 @@ inline void expectSameEntry(const ReminderEntry& actual, const ReminderEntry& ex
     EXPECT_EQ(actual.dayTime, expected.dayTime);
     EXPECT_EQ(actual.preTrigger, expected.preTrigger);
     EXPECT_EQ(actual.postTrigger, expected.postTrigger);
-    EXPECT_EQ(actual.nextAskSec, expected.nextAskSec);
-    EXPECT_EQ(actual.nextEventTimeSec, expected.nextEventTimeSec);
-    EXPECT_EQ(actual.triggerEventTimeSec, expected.triggerEventTimeSec);
-    EXPECT_EQ(actual.lastOutputSec, expected.lastOutputSec);
+    EXPECT_EQ(actual.state.nextAskSec, expected.state.nextAskSec);
+    EXPECT_EQ(actual.state.nextEventTimeSec, expected.state.nextEventTimeSec);
+    EXPECT_EQ(actual.state.triggerEventTimeSec, expected.state.triggerEventTimeSec);
+    EXPECT_EQ(actual.state.lastOutputSec, expected.state.lastOutputSec);
     EXPECT_EQ(actual.repeat, expected.repeat);
     EXPECT_EQ(actual.interval, expected.interval);
     EXPECT_EQ(actual.incType, expected.incType);
     EXPECT_EQ(actual.dayPointer, expected.dayPointer);
-    EXPECT_EQ(actual.remindMatrix, expected.remindMatrix);
+    EXPECT_EQ(actual.state.remindMatrix, expected.state.remindMatrix);
 }
 
 }  // namespace tindlow

@@ -24,15 +24,15 @@ ReminderEntry dentist(const std::wstring& key = L"[k1]") {
     e.dayTime = 30600;
     e.preTrigger = 1800;
     e.postTrigger = 5400;
-    e.nextAskSec = 3959654400.0;        // 22.06.2026 08:00:00
-    e.nextEventTimeSec = 3959656200.0;  // 22.06.2026 08:30:00
-    e.triggerEventTimeSec = 0.0;
-    e.lastOutputSec = kNeverSec;
+    e.state.nextAskSec = 3959654400.0;        // 22.06.2026 08:00:00
+    e.state.nextEventTimeSec = 3959656200.0;  // 22.06.2026 08:30:00
+    e.state.triggerEventTimeSec = 0.0;
+    e.state.lastOutputSec = kNeverSec;
     e.repeat = 2;
     e.interval = 1;
     e.incType = RecurrenceKind::Years;
     e.dayPointer = 0;
-    e.remindMatrix = 5;
+    e.state.remindMatrix = 5;
     return e;
 }
 

@@ -74,7 +74,7 @@ inline std::optional<FoundEvent> walkForEventDay(const ReminderEntry& entry, con
     probe.interval = entry.interval;
     probe.incType = entry.incType;
     probe.dayPointer = entry.dayPointer;
-    probe.nextEventTimeSec = entry.nextEventTimeSec;
+    probe.state.nextEventTimeSec = entry.state.nextEventTimeSec;
     for (std::int64_t steps = 0; steps <= limit; ++steps) {
         const double dayCursor =
             start.dayCursor +

@@ -58,7 +58,7 @@ class EntryGenerator {
         e.dayPointer = dayPointer();
         e.setText(EntryText::Date, dateText());
         e.dayTime = dayTime();
-        e.nextEventTimeSec = storedEventTime();
+        e.state.nextEventTimeSec = storedEventTime();
         if (monthEndPercent_ > 0 && chance(monthEndPercent_)) {
             static const std::int32_t kIntervals[] = {1, 1, 1, 1, -1, 2, 3, -3, 5, 12};
             e.incType = RecurrenceKind::Months;
@@ -258,7 +258,7 @@ std::string describe(const ReminderEntry& e) {
     out.precision(17);
     out << "key " << narrow(e.sKey()) << " incType " << number(e.incType) << " interval "
         << e.interval << " dayPointer " << e.dayPointer << " sDate '" << narrow(e.sDate())
-        << "' dayTime " << e.dayTime << " nextEventTimeSec " << e.nextEventTimeSec << " file "
+        << "' dayTime " << e.dayTime << " nextEventTimeSec " << e.state.nextEventTimeSec << " file "
         << narrow(e.sFile());
     return out.str();
 }

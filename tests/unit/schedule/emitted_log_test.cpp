@@ -18,9 +18,9 @@ ReminderEntry entryWith(const std::wstring& key, std::uint32_t matrix, double la
     entry.setText(EntryText::Text, L"at the clinic");
     entry.setFile(L"C:\\Rem\\_SingleEvents\\Health.csv");
     entry.setText(EntryText::RowNumber, L"5");
-    entry.remindMatrix = matrix;
-    entry.lastOutputSec = lastOutput;
-    entry.nextEventTimeSec = 3884234400.0;
+    entry.state.remindMatrix = matrix;
+    entry.state.lastOutputSec = lastOutput;
+    entry.state.nextEventTimeSec = 3884234400.0;
     return entry;
 }
 
@@ -84,13 +84,13 @@ TEST(EmittedLog, RestoreMergesBitsKeepsTheLaterTimeAndDropsOutdatedLines) {
     today.store(entryWith(L"[old]", 0, 0));
     today.store(entryWith(L"[short]", 0, 0));
     EXPECT_EQ(restoreEmittedLog(files, kLog, today, given, now, 259200), 0);
-    EXPECT_EQ(today.find(L"[a]")->remindMatrix, (1u << 4) | 1u | (1u << 30));
-    EXPECT_EQ(today.find(L"[a]")->lastOutputSec, now - 60);
+    EXPECT_EQ(today.find(L"[a]")->state.remindMatrix, (1u << 4) | 1u | (1u << 30));
+    EXPECT_EQ(today.find(L"[a]")->state.lastOutputSec, now - 60);
     // Old, but still the state of the entry's current occurrence: restored, and kept in the
     // file, which the program may never save again before it ends. An old line of a key that
     // is not today's goes.
-    EXPECT_EQ(today.find(L"[old]")->remindMatrix, 0x80000000u);
-    EXPECT_EQ(today.find(L"[short]")->remindMatrix, 0xC0000000u);
+    EXPECT_EQ(today.find(L"[old]")->state.remindMatrix, 0x80000000u);
+    EXPECT_EQ(today.find(L"[short]")->state.remindMatrix, 0xC0000000u);
     const std::string rewritten = *files.fileBytes(kLog);
     EXPECT_NE(rewritten.find("[old]"), std::string::npos);
     EXPECT_EQ(rewritten.find("[older]"), std::string::npos);
@@ -147,8 +147,8 @@ TEST(EmittedLog, RestoreOnlyIntoTheOccurrenceTheRemindersWereGivenFor) {
         today.store(recurring(c.date, c.incType, c.interval, c.today));
         const double now = dayNumberOf(c.today.day, c.today.month, c.today.year) * 86400.0 + 3600;
         EXPECT_EQ(restoreEmittedLog(files, kLog, today, given, now, 259200), 0);
-        EXPECT_EQ(today.find(L"[e]")->remindMatrix, c.restored ? 1u : 0u);
-        EXPECT_EQ(today.find(L"[e]")->lastOutputSec, c.restored ? c.given : 0.0);
+        EXPECT_EQ(today.find(L"[e]")->state.remindMatrix, c.restored ? 1u : 0u);
+        EXPECT_EQ(today.find(L"[e]")->state.lastOutputSec, c.restored ? c.given : 0.0);
         // A line stays while it is young or while its occurrence is current.
         const bool outdated = now > c.given + 259200 + 86400;
         EXPECT_EQ(files.fileBytes(kLog), outdated && !c.restored ? "" : line);
@@ -176,8 +176,8 @@ TEST(EmittedLog, SaveAndRestoreRoundTrip) {
     Dictionary after;
     after.store(entryWith(L"[k]", 0, 0));
     EXPECT_EQ(restoreEmittedLog(files, kLog, after, restored, 3884234405.0 + 10, 259200), 0);
-    EXPECT_EQ(after.find(L"[k]")->remindMatrix, 0x80000007u);
-    EXPECT_EQ(after.find(L"[k]")->lastOutputSec, 3884234405.0);
+    EXPECT_EQ(after.find(L"[k]")->state.remindMatrix, 0x80000007u);
+    EXPECT_EQ(after.find(L"[k]")->state.lastOutputSec, 3884234405.0);
 }
 
 // A log line as the program writes it now: with the event time of the occurrence.
@@ -212,10 +212,10 @@ TEST(EmittedLog, RestoreOnlyIntoTheSameEventTime) {
         Dictionary today;
         GivenReminders given;
         ReminderEntry& entry = today.store(entryWith(L"[e]", 0, 0));
-        entry.nextEventTimeSec = c.entryEvent;
+        entry.state.nextEventTimeSec = c.entryEvent;
         EXPECT_EQ(restoreEmittedLog(files, kLog, today, given, event + 60, 259200), 0);
-        EXPECT_EQ(today.find(L"[e]")->remindMatrix, c.restored ? 1u << 30 : 0u);
-        EXPECT_EQ(today.find(L"[e]")->lastOutputSec, c.restored ? event : 0.0);
+        EXPECT_EQ(today.find(L"[e]")->state.remindMatrix, c.restored ? 1u << 30 : 0u);
+        EXPECT_EQ(today.find(L"[e]")->state.lastOutputSec, c.restored ? event : 0.0);
     }
 }
 
@@ -231,9 +231,9 @@ TEST(EmittedLog, SaveKeepsTheStateOfEntriesThatAreAway) {
     GivenReminders given;
     Dictionary all;
     ReminderEntry meeting = entryWith(L"[meeting]", 1u << 30, now - 60);
-    meeting.nextEventTimeSec = now - 60;
+    meeting.state.nextEventTimeSec = now - 60;
     ReminderEntry trip = entryWith(L"[trip]", 1, now - 5 * day);
-    trip.nextEventTimeSec = now + 5 * day;
+    trip.state.nextEventTimeSec = now + 5 * day;
     all.store(meeting);
     all.store(trip);
     ASSERT_EQ(saveEmittedLog(files, kLog, all, given, now, 259200), 0);
@@ -251,11 +251,11 @@ TEST(EmittedLog, SaveKeepsTheStateOfEntriesThatAreAway) {
     Dictionary back;
     back.store(meeting);
     back.store(trip);
-    back.find(L"[meeting]")->remindMatrix = 0;
-    back.find(L"[trip]")->remindMatrix = 0;
+    back.find(L"[meeting]")->state.remindMatrix = 0;
+    back.find(L"[trip]")->state.remindMatrix = 0;
     ASSERT_EQ(restoreEmittedLog(files, kLog, back, nextRun, now + 180, 259200), 0);
-    EXPECT_EQ(back.find(L"[meeting]")->remindMatrix, 1u << 30);
-    EXPECT_EQ(back.find(L"[trip]")->remindMatrix, 1u);
+    EXPECT_EQ(back.find(L"[meeting]")->state.remindMatrix, 1u << 30);
+    EXPECT_EQ(back.find(L"[trip]")->state.remindMatrix, 1u);
 
     // Four days on, the meeting is over (its post-event period and a day have passed); the trip
     // lies only a day back.
@@ -282,12 +282,12 @@ TEST(EmittedLog, AFailedSaveLosesNothingWhileTheProgramRuns) {
     Dictionary rebuilt;
     rebuilt.store(entryWith(L"[k]", 0, 0));
     EXPECT_EQ(restoreEmittedLog(files, kLog, rebuilt, given, now + 60, 259200), 28);
-    EXPECT_EQ(rebuilt.find(L"[k]")->remindMatrix, 1u << 30);
+    EXPECT_EQ(rebuilt.find(L"[k]")->state.remindMatrix, 1u << 30);
 
     files.failWritesWith(replacementPath(kLog), 0);
-    rebuilt.find(L"[k]")->remindMatrix = 0;
+    rebuilt.find(L"[k]")->state.remindMatrix = 0;
     EXPECT_EQ(restoreEmittedLog(files, kLog, rebuilt, given, now + 120, 259200), 0);
-    EXPECT_EQ(rebuilt.find(L"[k]")->remindMatrix, 1u << 30);
+    EXPECT_EQ(rebuilt.find(L"[k]")->state.remindMatrix, 1u << 30);
     EXPECT_EQ(files.fileBytes(kLog),
               encodeByteText(emittedLogLine(L"[k]", *today.find(L"[k]")) + L"\n"));
 }
@@ -308,7 +308,7 @@ TEST(EmittedLog, ALineWithoutEventTimeBecomesTheRecordOfItsOccurrence) {
     daily.interval = 1;
     computeEvent(daily, {9, 12, 2026});
     ASSERT_EQ(restoreEmittedLog(files, kLog, today, given, event + 60, 259200), 0);
-    EXPECT_EQ(today.find(L"[d]")->remindMatrix, 1u << 30);
+    EXPECT_EQ(today.find(L"[d]")->state.remindMatrix, 1u << 30);
     ASSERT_EQ(saveEmittedLog(files, kLog, today, given, event + 120, 259200), 0);
     EXPECT_EQ(files.fileBytes(kLog),
               encodeByteText(emittedLogLine(L"[d]", *today.find(L"[d]")) + L"\n"));

@@ -70,9 +70,10 @@ struct Date {
 // The entry's event is the date at 10:00; the text first, for a readable failure, and the value,
 // because the text shows every date before 1901 as 01.01.1901.
 void expectEventAtTen(const ReminderEntry& entry, const Date& expected) {
-    EXPECT_EQ(formatDateTime(entry.nextEventTimeSec),
+    EXPECT_EQ(formatDateTime(entry.state.nextEventTimeSec),
               formatDateTime(secondsAt(expected.day, expected.month, expected.year, 10)));
-    EXPECT_EQ(entry.nextEventTimeSec, secondsAt(expected.day, expected.month, expected.year, 10));
+    EXPECT_EQ(entry.state.nextEventTimeSec,
+              secondsAt(expected.day, expected.month, expected.year, 10));
 }
 
 TEST(ComputeEvent, FindsTheOccurrenceOfEveryKind) {
@@ -280,7 +281,7 @@ TEST(ComputeEvent, PointsToTheNthWeekdayOfTheMonth) {
                      << c.reference.day << "." << c.reference.month << "." << c.reference.year);
         ReminderEntry entry = recurring(5, c.interval, c.start, c.pointer);
         computeEvent(entry, {c.reference.day, c.reference.month, c.reference.year});
-        EXPECT_EQ(formatDateTime(entry.nextEventTimeSec),
+        EXPECT_EQ(formatDateTime(entry.state.nextEventTimeSec),
                   formatDateTime(secondsAt(c.expected.day, c.expected.month, c.expected.year, 10)));
     }
 }
@@ -304,31 +305,31 @@ TEST(ComputeEvent, LeavesTheEventOrMarksItNever) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         ReminderEntry entry = recurring(c.incType, c.interval, L"01.01.2024");
-        entry.nextEventTimeSec = kEarlier;
+        entry.state.nextEventTimeSec = kEarlier;
         computeEvent(entry, {10, 3, 2024});
-        EXPECT_EQ(entry.nextEventTimeSec, c.expected);
+        EXPECT_EQ(entry.state.nextEventTimeSec, c.expected);
     }
     // Nothing but the event time changes.
     ReminderEntry entry = recurring(3, 1, L"31.01.2024", 5);
     entry.preTrigger = 60.0;
     entry.postTrigger = 7200.0;
-    entry.nextAskSec = 1.0;
-    entry.triggerEventTimeSec = 2.0;
-    entry.lastOutputSec = 3.0;
+    entry.state.nextAskSec = 1.0;
+    entry.state.triggerEventTimeSec = 2.0;
+    entry.state.lastOutputSec = 3.0;
     entry.repeat = 4;
-    entry.remindMatrix = 0x40000001u;
+    entry.state.remindMatrix = 0x40000001u;
     ReminderEntry expected = entry;
     computeEvent(entry, {15, 4, 2024});
-    expected.nextEventTimeSec = entry.nextEventTimeSec;
+    expected.state.nextEventTimeSec = entry.state.nextEventTimeSec;
     EXPECT_EQ(entry.dayTime, expected.dayTime);
     EXPECT_EQ(entry.preTrigger, expected.preTrigger);
     EXPECT_EQ(entry.postTrigger, expected.postTrigger);
-    EXPECT_EQ(entry.nextAskSec, expected.nextAskSec);
-    EXPECT_EQ(entry.triggerEventTimeSec, expected.triggerEventTimeSec);
-    EXPECT_EQ(entry.lastOutputSec, expected.lastOutputSec);
+    EXPECT_EQ(entry.state.nextAskSec, expected.state.nextAskSec);
+    EXPECT_EQ(entry.state.triggerEventTimeSec, expected.state.triggerEventTimeSec);
+    EXPECT_EQ(entry.state.lastOutputSec, expected.state.lastOutputSec);
     EXPECT_EQ(entry.interval, expected.interval);
     EXPECT_EQ(entry.dayPointer, expected.dayPointer);
-    EXPECT_EQ(entry.remindMatrix, expected.remindMatrix);
+    EXPECT_EQ(entry.state.remindMatrix, expected.state.remindMatrix);
 }
 
 TEST(ComputeEvent, HandlesExtremeIntervalsAndTimes) {
@@ -359,7 +360,7 @@ TEST(ComputeEvent, HandlesExtremeIntervalsAndTimes) {
         ReminderEntry entry = recurring(c.incType, c.interval, L"01.01.2020");
         entry.dayTime = c.dayTime;
         computeEvent(entry, {10, 3, 2024});
-        EXPECT_EQ(entry.nextEventTimeSec, c.expected);
+        EXPECT_EQ(entry.state.nextEventTimeSec, c.expected);
     }
 }
 
@@ -399,11 +400,11 @@ TEST(ComputeEvent, StaysFiniteOnAnyInput) {
                             ReminderEntry entry = recurring(incType, interval, start, pointer);
                             entry.dayTime = time;
                             computeEvent(entry, reference);
-                            ASSERT_TRUE(std::isfinite(entry.nextEventTimeSec) &&
-                                        std::abs(entry.nextEventTimeSec) <= kNeverSec)
+                            ASSERT_TRUE(std::isfinite(entry.state.nextEventTimeSec) &&
+                                        std::abs(entry.state.nextEventTimeSec) <= kNeverSec)
                                 << "kind " << incType << " interval " << interval << " pointer "
                                 << pointer << " time " << time << " value "
-                                << entry.nextEventTimeSec;
+                                << entry.state.nextEventTimeSec;
                         }
                     }
                 }
@@ -485,7 +486,7 @@ TEST(ComputeEvent, PicksTheGridStepOfTheReference) {
         } else {
             expected = dayNumberOf(start.day, start.month, static_cast<int>(found));
         }
-        ASSERT_EQ(entry.nextEventTimeSec, expected * 86400.0 + 36000.0);
+        ASSERT_EQ(entry.state.nextEventTimeSec, expected * 86400.0 + 36000.0);
     }
 }
 
@@ -520,7 +521,7 @@ TEST(TodayTest, TellsWhetherTheRemindPeriodTouchesToday) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         ReminderEntry entry;
-        entry.nextEventTimeSec = c.event;
+        entry.state.nextEventTimeSec = c.event;
         entry.preTrigger = c.pre;
         entry.postTrigger = c.post;
         EXPECT_EQ(todayTest(entry, now), c.expected);
@@ -584,20 +585,20 @@ TEST(EvaluateDue, AnswersTheSlotOrTheEventTimeAndMovesNextAsk) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         ReminderEntry entry;
-        entry.nextEventTimeSec = kEvent;
+        entry.state.nextEventTimeSec = kEvent;
         entry.preTrigger = c.pre;
         entry.repeat = c.repeat;
         entry.postTrigger = c.post;
-        EXPECT_EQ(evaluateDue(entry, localAt(c.now), c.loopPeriod), c.expected);
-        EXPECT_EQ(entry.nextAskSec, c.nextAsk);
+        EXPECT_EQ(evaluateDue(entry, entry.state, localAt(c.now), c.loopPeriod), c.expected);
+        EXPECT_EQ(entry.state.nextAskSec, c.nextAsk);
     }
     // An entry that never fires stays silent, even with a pre period reaching back to today.
     ReminderEntry never;
-    never.nextEventTimeSec = kNeverSec;
+    never.state.nextEventTimeSec = kNeverSec;
     never.preTrigger = 1e300;
     never.repeat = 3;
-    EXPECT_EQ(evaluateDue(never, localAt(kEvent), 1), Due::nothing());
-    EXPECT_EQ(never.nextAskSec, kNeverSec);
+    EXPECT_EQ(evaluateDue(never, never.state, localAt(kEvent), 1), Due::nothing());
+    EXPECT_EQ(never.state.nextAskSec, kNeverSec);
 }
 
 // Follows the reminder check: from before the remind period to after the event, second by
@@ -618,7 +619,7 @@ TEST(EvaluateDue, WalksThroughEverySlotOnceByNextAsk) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         ReminderEntry entry;
-        entry.nextEventTimeSec = kEvent;
+        entry.state.nextEventTimeSec = kEvent;
         entry.preTrigger = c.pre;
         entry.repeat = c.repeat;
         entry.postTrigger = 259200.0;
@@ -629,11 +630,11 @@ TEST(EvaluateDue, WalksThroughEverySlotOnceByNextAsk) {
         expected.push_back(Due::atEvent());
         std::vector<Due> answers;
         for (double now = kEvent - 4000; now <= kEvent + 60; now += 1.0) {
-            if (now < entry.nextAskSec) {
+            if (now < entry.state.nextAskSec) {
                 continue;
             }
-            const Due answer = evaluateDue(entry, localAt(now), 1);
-            ASSERT_FALSE(std::isnan(entry.nextAskSec));
+            const Due answer = evaluateDue(entry, entry.state, localAt(now), 1);
+            ASSERT_FALSE(std::isnan(entry.state.nextAskSec));
             if (answer != Due::nothing()) {
                 answers.push_back(answer);
             }
@@ -658,12 +659,12 @@ TEST(EvaluateDue, KeepsNextAskAValueOnUnusualPeriods) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         ReminderEntry entry;
-        entry.nextEventTimeSec = kEvent;
+        entry.state.nextEventTimeSec = kEvent;
         entry.preTrigger = c.pre;
         entry.postTrigger = c.post;
         entry.repeat = 1;
-        EXPECT_EQ(evaluateDue(entry, localAt(c.now), 1), c.expected);
-        EXPECT_TRUE(std::isfinite(entry.nextAskSec)) << entry.nextAskSec;
+        EXPECT_EQ(evaluateDue(entry, entry.state, localAt(c.now), 1), c.expected);
+        EXPECT_TRUE(std::isfinite(entry.state.nextAskSec)) << entry.state.nextAskSec;
     }
 }
 
@@ -689,7 +690,7 @@ TEST(EventOnScannedDay, MatchesTheEventsOfTheScannedDay) {
         // Starts 01.03.2024: the 10th is on the grid of 3 days, not on that of 2.
         ReminderEntry entry = recurring(c.incType, c.interval, L"01.03.2024");
         entry.dayTime = c.dayTime;
-        entry.nextEventTimeSec = 777.0;  // computed for another day
+        entry.state.nextEventTimeSec = 777.0;  // computed for another day
         const std::optional<ProgramSeconds> found =
             eventOnScannedDay(entry, {10, 3, 2024}, dayStart);
         ASSERT_EQ(found.has_value(), c.onTheDay);

@@ -14,7 +14,7 @@ ReminderEntry annasBirthday() {
     entry.setFile(L"C:\\Rem\\_PeriodicEvents\\Family.csv");
     entry.setText(EntryText::RowNumber, L"7");
     entry.setText(EntryText::Key, L"[01.02.2020-08:15:00-123456789-987654321]");
-    entry.remindMatrix = 0b11;
+    entry.state.remindMatrix = 0b11;
     return entry;
 }
 
@@ -81,7 +81,7 @@ TEST(ReminderText, Placeholders) {
 TEST(ReminderText, PlaceholdersAreReplacedOverTheWholeLine) {
     ReminderEntry entry = annasBirthday();
     entry.setFile(L"C:\\%dat\\x.csv");
-    entry.remindMatrix = (1u << 0) | (1u << 1) | (1u << 30);
+    entry.state.remindMatrix = (1u << 0) | (1u << 1) | (1u << 30);
     const ReminderTextContext context{englishTables(), LocalTime{2024, 6, 22, 9, 0, 5, 0}};
     const std::wstring line = reminderLine(entry, context);
     EXPECT_NE(line.find(L"[File: C:\\22.06.1957\\x.csv]"), std::wstring::npos);
