@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/event_search.h"
+#include "model/entry_builder.h"
 #include "model/text_forms.h"
 #include "reports/literal_day_scan.h"
 
@@ -14,14 +15,7 @@ const ScanDay kStart{kToday * kSecondsPerDay + kSecondsOfDay, kSecondsOfDay};
 
 ReminderEntry entryOf(const wchar_t* date, double dayTime, std::int32_t incType,
                       std::int32_t interval) {
-    ReminderEntry entry;
-    entry.setText(EntryText::Key, L"[k]");
-    entry.setText(EntryText::What, L"What");
-    entry.setText(EntryText::Date, date);
-    entry.dayTime = dayTime;
-    entry.incType = RecurrenceKind{incType};
-    entry.interval = interval;
-    return entry;
+    return EntryBuilder(L"[k]").what(L"What").date(date).at(dayTime).recurring(incType, interval);
 }
 
 std::wstring found(const std::optional<FoundEvent>& event) {

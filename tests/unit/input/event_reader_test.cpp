@@ -10,6 +10,7 @@
 #include "input/event_input_harness.h"
 #include "input/event_line.h"
 #include "input/interval_column.h"
+#include "model/number_limits.h"
 #include "model/same_entry.h"
 #include "schedule/emitted_log.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 const std::wstring kTeam = L"C:\\P\\_SingleEvents\\Team.csv";
 const std::wstring kHeader = L"Title;Text;Date;Time;Pretrigger;Repeat;Interval;Key;Row";
-constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
 
 std::wstring missingLine(const std::wstring& path) {
     return L"The requested date file " + path + L" was not found an cannot be read.";

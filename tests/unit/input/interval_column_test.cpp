@@ -4,10 +4,10 @@
 
 #include <limits>
 
+#include "model/number_limits.h"
+
 namespace tindlow {
 namespace {
-
-constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
 
 TEST(ParseIntervalText, FindsTheFirstKeywordInOrderAbsMwdMmd) {
     const struct {

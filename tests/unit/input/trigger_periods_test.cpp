@@ -7,24 +7,19 @@
 #include <limits>
 #include <string>
 
+#include "model/entry_builder.h"
+#include "model/number_limits.h"
 #include "model/text_forms.h"
 
 namespace tindlow {
 namespace {
 
-constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
 ReminderEntry periodic(int incType, std::int32_t interval, double pre, double post) {
-    ReminderEntry entry;
-    entry.incType = RecurrenceKind{incType};
-    entry.interval = interval;
-    entry.preTrigger = pre;
-    entry.postTrigger = post;
-    entry.setFile(L"C:\\P\\_PeriodicEvents\\Daily.csv");
-    entry.setText(EntryText::RowNumber, L"12");
-    return entry;
+    return EntryBuilder()
+        .recurring(incType, interval)
+        .periods(pre, post)
+        .file(L"C:\\P\\_PeriodicEvents\\Daily.csv")
+        .row(L"12");
 }
 
 TEST(RecurrencePeriodSeconds, CountsDaysMonthsAndYearsExactly) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/entry_builder.h"
+
 namespace tindlow {
 namespace {
 
@@ -21,37 +23,28 @@ std::vector<std::wstring> keysInOrder(const Dictionary& dictionary) {
 }
 
 ReminderEntry entryNamed(const std::wstring& key, const std::wstring& what) {
-    ReminderEntry entry;
-    entry.setText(EntryText::Key, key);
-    entry.setText(EntryText::What, what);
-    return entry;
+    return EntryBuilder(key).what(what);
 }
 
 ReminderEntry filledEntry(const std::wstring& key) {
-    ReminderEntry entry;
-    entry.setText(EntryText::Key, key);
-    entry.setText(EntryText::What, L"What ");
-    entry.setText(EntryText::Text, L"Text");
-    entry.setText(EntryText::Date, L"22.06.1957");
-    entry.setText(EntryText::Time, L"0.5");
-    entry.setText(EntryText::Pretrigg, L"60");
-    entry.setText(EntryText::Repeat, L"3");
-    entry.setText(EntryText::Interval, L"1y");
-    entry.setText(EntryText::RowNumber, L"7");
-    entry.setFile(L"C:\\P\\_PeriodicEvents\\Birthdays.csv");
-    entry.dayTime = 43200.0;
-    entry.preTrigger = 3600.0;
-    entry.postTrigger = 259200.0;
-    entry.state.nextAskSec = 1.0;
-    entry.state.nextEventTimeSec = 2.0;
-    entry.state.triggerEventTimeSec = 3.0;
-    entry.state.lastOutputSec = 4.0;
-    entry.repeat = 3;
-    entry.interval = 1;
-    entry.incType = RecurrenceKind::Years;
-    entry.dayPointer = -2;
-    entry.state.remindMatrix = 0x80000001u;
-    return entry;
+    return EntryBuilder(key)
+        .what(L"What ")
+        .text(L"Text")
+        .date(L"22.06.1957")
+        .column(EntryText::Time, L"0.5")
+        .column(EntryText::Pretrigg, L"60")
+        .column(EntryText::Repeat, L"3")
+        .column(EntryText::Interval, L"1y")
+        .row(L"7")
+        .file(L"C:\\P\\_PeriodicEvents\\Birthdays.csv")
+        .at(43200.0)
+        .periods(3600.0, 259200.0, 3)
+        .recurring(4, 1, -2)
+        .state({.nextAskSec = 1.0,
+                .nextEventTimeSec = 2.0,
+                .triggerEventTimeSec = 3.0,
+                .lastOutputSec = 4.0,
+                .remindMatrix = 0x80000001u});
 }
 
 TEST(Dictionary, TraversesKeysOrdinally) {

@@ -5,11 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "model/number_limits.h"
+
 namespace tindlow {
 namespace {
-
-constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
 
 TEST(LeadingInt, ReadsBlanksSignAndLeadingDigits) {
     const struct {

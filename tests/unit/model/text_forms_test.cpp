@@ -6,10 +6,10 @@
 #include <cmath>
 #include <limits>
 
+#include "model/number_limits.h"
+
 namespace tindlow {
 namespace {
-
-const double kInf = std::numeric_limits<double>::infinity();
 
 TEST(FormatTimeOfDay, RoundsToTheSecondAndCarries) {
     const struct {

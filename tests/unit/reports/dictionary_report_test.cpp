@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/calendar.h"
+#include "model/entry_builder.h"
 #include "model/text_forms.h"
 #include "reports/dictionary_report.h"
 
@@ -10,30 +11,23 @@ namespace {
 const std::wstring kDash = L"-----";
 
 ReminderEntry dentist(const std::wstring& key = L"[k1]") {
-    ReminderEntry e;
-    e.setText(EntryText::Key, key);
-    e.setFile(L"C:\\P\\_PeriodicEvents\\Health.csv");
-    e.setText(EntryText::What, L"Dentist ");
-    e.setText(EntryText::Text, L"at the clinic");
-    e.setText(EntryText::Date, L"22.06.2024");
-    e.setText(EntryText::Time, L"0.354166666666667");
-    e.setText(EntryText::Pretrigg, L"30");
-    e.setText(EntryText::Repeat, L"2");
-    e.setText(EntryText::Interval, L"365");
-    e.setText(EntryText::RowNumber, L"5");
-    e.dayTime = 30600;
-    e.preTrigger = 1800;
-    e.postTrigger = 5400;
-    e.state.nextAskSec = 3959654400.0;        // 22.06.2026 08:00:00
-    e.state.nextEventTimeSec = 3959656200.0;  // 22.06.2026 08:30:00
-    e.state.triggerEventTimeSec = 0.0;
-    e.state.lastOutputSec = kNeverSec;
-    e.repeat = 2;
-    e.interval = 1;
-    e.incType = RecurrenceKind::Years;
-    e.dayPointer = 0;
-    e.state.remindMatrix = 5;
-    return e;
+    return EntryBuilder(key)
+        .file(L"C:\\P\\_PeriodicEvents\\Health.csv")
+        .what(L"Dentist ")
+        .text(L"at the clinic")
+        .date(L"22.06.2024")
+        .column(EntryText::Time, L"0.354166666666667")
+        .column(EntryText::Pretrigg, L"30")
+        .column(EntryText::Repeat, L"2")
+        .column(EntryText::Interval, L"365")
+        .row(L"5")
+        .at(30600)
+        .periods(1800, 5400, 2)
+        .recurring(4, 1)
+        .state({.nextAskSec = 3959654400.0,        // 22.06.2026 08:00:00
+                .nextEventTimeSec = 3959656200.0,  // 22.06.2026 08:30:00
+                .lastOutputSec = kNeverSec,
+                .remindMatrix = 5});
 }
 
 Dictionary withDentist(const std::wstring& key = L"[k1]") {

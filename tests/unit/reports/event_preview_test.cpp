@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "model/calendar.h"
+#include "model/entry_builder.h"
 #include "model/text_forms.h"
 #include "reports/event_preview.h"
 
@@ -14,17 +15,14 @@ const LocalTime kNow{2026, 12, 9, 8, 30, 0, 0};
 
 ReminderEntry entry(const std::wstring& key, const std::wstring& date, double dayTime,
                     std::int32_t incType, std::int32_t interval, const std::wstring& file = kFile) {
-    ReminderEntry e;
-    e.setText(EntryText::Key, key);
-    e.setText(EntryText::What, L"What ");
-    e.setText(EntryText::Text, L"text");
-    e.setText(EntryText::Date, date);
-    e.dayTime = dayTime;
-    e.incType = RecurrenceKind{incType};
-    e.interval = interval;
-    e.setFile(file);
-    e.setText(EntryText::RowNumber, L"2");
-    return e;
+    return EntryBuilder(key)
+        .what(L"What ")
+        .text(L"text")
+        .date(date)
+        .at(dayTime)
+        .recurring(incType, interval)
+        .file(file)
+        .row(L"2");
 }
 
 ReminderEntry daily(const std::wstring& key, double dayTime, const std::wstring& file = kFile) {

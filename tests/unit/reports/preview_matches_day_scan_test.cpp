@@ -15,17 +15,13 @@
 
 #include "commands/event_search.h"
 #include "model/calendar.h"
+#include "model/number_limits.h"
 #include "model/text_forms.h"
 #include "reports/event_preview.h"
 #include "reports/literal_day_scan.h"
 
 namespace tindlow {
 namespace {
-
-constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const std::wstring kFiles[] = {L"C:\\P\\_PeriodicEvents\\A.csv", L"C:\\P\\_PeriodicEvents\\B.csv",
                                L"C:\\P\\_SingleEvents\\A.csv"};

@@ -2,6 +2,7 @@
 
 #include "fakes/fake_file_system.h"
 #include "model/calendar.h"
+#include "model/entry_builder.h"
 #include "model/text_files.h"
 #include "schedule/emitted_log.h"
 #include "schedule/event_computation.h"
@@ -12,16 +13,14 @@ namespace {
 const std::wstring kLog = L"C:\\P\\_EmittedReminders\\EmittedReminders.txt";
 
 ReminderEntry entryWith(const std::wstring& key, std::uint32_t matrix, double lastOutput) {
-    ReminderEntry entry;
-    entry.setText(EntryText::Key, key);
-    entry.setText(EntryText::What, L"Dentist ");
-    entry.setText(EntryText::Text, L"at the clinic");
-    entry.setFile(L"C:\\Rem\\_SingleEvents\\Health.csv");
-    entry.setText(EntryText::RowNumber, L"5");
-    entry.state.remindMatrix = matrix;
-    entry.state.lastOutputSec = lastOutput;
-    entry.state.nextEventTimeSec = 3884234400.0;
-    return entry;
+    return EntryBuilder(key)
+        .what(L"Dentist ")
+        .text(L"at the clinic")
+        .file(L"C:\\Rem\\_SingleEvents\\Health.csv")
+        .row(L"5")
+        .state({.nextEventTimeSec = 3884234400.0,
+                .lastOutputSec = lastOutput,
+                .remindMatrix = matrix});
 }
 
 TEST(EmittedLog, LineFormat) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/entry_builder.h"
+#include "model/number_limits.h"
 #include "model/text_forms.h"
 
 namespace tindlow {
@@ -24,11 +26,6 @@ void PrintTo(const Due& due, std::ostream* out) {
     }
 }
 namespace {
-
-constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double secondsAt(int day, int month, int year, int hour = 0, int minute = 0, int second = 0) {
     return dayNumberOf(day, month, year) * 86400.0 + hour * 3600.0 + minute * 60.0 + second;
@@ -54,13 +51,7 @@ std::wstring dateText(int day, int month, int year) {
 
 ReminderEntry recurring(int incType, std::int32_t interval, const std::wstring& startDate,
                         std::int32_t dayPointer = 0) {
-    ReminderEntry entry;
-    entry.incType = RecurrenceKind{incType};
-    entry.interval = interval;
-    entry.setText(EntryText::Date, startDate);
-    entry.dayPointer = dayPointer;
-    entry.dayTime = 36000.0;  // 10:00
-    return entry;
+    return EntryBuilder().recurring(incType, interval, dayPointer).date(startDate).at(36000.0);
 }
 
 struct Date {

@@ -1,21 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "model/entry_builder.h"
 #include "schedule/reminder_text.h"
 
 namespace tindlow {
 namespace {
 
 ReminderEntry annasBirthday() {
-    ReminderEntry entry;
-    entry.setText(EntryText::What, L"Birthday ");
-    entry.setText(EntryText::Text, L"of Anna (%diff years)");
-    entry.setText(EntryText::Date, L"22.06.1957");
-    entry.dayTime = 0;
-    entry.setFile(L"C:\\Rem\\_PeriodicEvents\\Family.csv");
-    entry.setText(EntryText::RowNumber, L"7");
-    entry.setText(EntryText::Key, L"[01.02.2020-08:15:00-123456789-987654321]");
-    entry.state.remindMatrix = 0b11;
-    return entry;
+    return EntryBuilder(L"[01.02.2020-08:15:00-123456789-987654321]")
+        .what(L"Birthday ")
+        .text(L"of Anna (%diff years)")
+        .date(L"22.06.1957")
+        .file(L"C:\\Rem\\_PeriodicEvents\\Family.csv")
+        .row(L"7")
+        .state({.remindMatrix = 0b11});
 }
 
 TEST(ReminderText, LongAndShortFormInEnglish) {
