@@ -9,10 +9,10 @@ get past its first step. The unit tests cover it with a fake key poll.
 import time
 import unittest
 
-from tindlow_e2e import Session, ids, log_number, wait_until
+from tindlow_e2e import TITLE_PREFIX, Session, ids, log_number, wait_until
 
-FIRST = "Tindlow v1.40 (a) Instance 1"
-SECOND = "Tindlow v1.40 (a) Instance 2"
+FIRST = f"{TITLE_PREFIX} Instance 1"
+SECOND = f"{TITLE_PREFIX} Instance 2"
 
 HIDE_PRESSED = "The 'Hide Window' button was pressed."
 HIDE_REJECTED = "Hiding request is rejected. Only the first instance is allowed to be hidden."

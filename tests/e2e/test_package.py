@@ -8,7 +8,7 @@ import unittest
 import zipfile
 from pathlib import Path
 
-from tindlow_e2e import ROOT, Session, exe_path
+from tindlow_e2e import ROOT, TITLE_PREFIX, Session, exe_path
 
 
 class PackageTest(unittest.TestCase):
@@ -37,7 +37,7 @@ class PackageTest(unittest.TestCase):
                 s.exe = s.program_dir / "Tindlow.exe"
                 program = s.start(at="2026-03-16 10:00:00")
                 s.screenshot("started-from-the-zip")
-                self.assertEqual(program.title, "Tindlow v1.40 (a) Instance 1")
+                self.assertEqual(program.title, f"{TITLE_PREFIX} Instance 1")
                 lines = s.list_lines()
                 for name in ["Appointments.csv", "Birthdays.csv", "Duties.csv"]:
                     self.assertTrue([l for l in lines if "Reading " in l and name in l], name)

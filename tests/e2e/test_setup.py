@@ -9,7 +9,7 @@ import time
 import unittest
 from pathlib import Path
 
-from tindlow_e2e import ROOT, Session, exe_path, windows_path
+from tindlow_e2e import ROOT, TITLE_PREFIX, VERSION, Session, exe_path, windows_path
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tindlow"
 SETTINGS_KEY = r"HKCU\Software\Tindlow"
@@ -96,12 +96,12 @@ class SetupTest(unittest.TestCase):
             apps = self.registry(s, UNINSTALL_KEY)
             self.assertIsNotNone(apps)
             self.assertEqual(apps["DisplayName"], "Tindlow")
-            self.assertEqual(apps["DisplayVersion"], "1.40")
+            self.assertEqual(apps["DisplayVersion"], VERSION)
             self.assertIn("Uninstall.exe", apps["UninstallString"])
             for exe, description in (("Tindlow.exe", "reminder program"),
                                      ("tindlow-cli.exe", "command line")):
                 name, version, text = s.lines("version", windows_path(programs / exe))
-                self.assertEqual((name, version), ("Tindlow", "1.40"))
+                self.assertEqual((name, version), ("Tindlow", VERSION))
                 self.assertIn(description, text)
 
             # Both links start the installed program in the program directory.
@@ -115,7 +115,7 @@ class SetupTest(unittest.TestCase):
             s.exe = programs / "Tindlow.exe"
             program = s.start()
             s.screenshot("started-from-the-start-menu")
-            self.assertEqual(program.title, "Tindlow v1.40 (a) Instance 1")
+            self.assertEqual(program.title, f"{TITLE_PREFIX} Instance 1")
             lines = s.list_lines()
             for name in ("Appointments.csv", "Birthdays.csv", "Duties.csv"):
                 self.assertTrue([l for l in lines if "Reading " in l and name in l], name)
@@ -172,7 +172,7 @@ class SetupTest(unittest.TestCase):
                                       f"/PROGRAMDIR={windows_path(s.program_dir)}"],
                                      env=env, stdin=subprocess.DEVNULL, stdout=log,
                                      stderr=subprocess.STDOUT)
-            title = "Installation von Tindlow 1.40"
+            title = f"Installation von Tindlow {VERSION}"
             s.lines("wait-window", title, 30000)
             for page in ("components", "program-directory", "finish"):
                 time.sleep(1)
@@ -180,7 +180,7 @@ class SetupTest(unittest.TestCase):
                 s.driver("click", 1, title=title)  # Weiter, Installieren, Fertigstellen
             # The finish page's "Tindlow jetzt starten" is ticked: Tindlow starts in the
             # program directory.
-            self.assertEqual(s.wait_window(), "Tindlow v1.40 (a) Instance 1")
+            self.assertEqual(s.wait_window(), f"{TITLE_PREFIX} Instance 1")
             setup.wait(timeout=30)
             self.assertTrue(s.path("_Settings/Settings.txt").is_file())
             self.assertTrue(s.path("_PeriodicEvents/Birthdays.csv").is_file())

@@ -4,7 +4,7 @@ import datetime
 import os
 import unittest
 
-from tindlow_e2e import Session, emitted_log_line
+from tindlow_e2e import TITLE_PREFIX, Session, emitted_log_line
 
 SUB_DIRECTORIES = ["_Settings", "_IniFile", "_PeriodicEvents", "_SingleEvents",
                    "_EmittedReminders", "_Exports", "_UserDocuments", "_Help"]
@@ -19,8 +19,8 @@ class StartupTest(unittest.TestCase):
             program = s.start()
             s.screenshot("started")
 
-            self.assertEqual(program.title, "Tindlow v1.40 (a) Instance 1")
-            self.assertEqual(s.title(), "Tindlow v1.40 (a) Instance 1")
+            self.assertEqual(program.title, f"{TITLE_PREFIX} Instance 1")
+            self.assertEqual(s.title(), f"{TITLE_PREFIX} Instance 1")
             directories = sorted(p.name for p in s.program_dir.iterdir() if p.is_dir())
             self.assertEqual(directories, sorted(SUB_DIRECTORIES))
             self.assertTrue(s.temp_dir.is_dir())

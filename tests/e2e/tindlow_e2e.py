@@ -31,7 +31,9 @@ from types import SimpleNamespace
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-TITLE_PREFIX = "Tindlow v1.40 (a)"
+VERSION_HEADER = ROOT / "src/model/version.h"
+VERSION = re.search(r'#define TINDLOW_VERSION_TEXT "([^"]+)"', VERSION_HEADER.read_text()).group(1)
+TITLE_PREFIX = f"Tindlow v{VERSION} (a)"
 TEMPLATE_STAMP = ".tindlow-template"
 CONTROL_IDS_HEADER = ROOT / "src/ui/control_ids.h"
 MENU_COMMANDS_HEADER = ROOT / "src/app/menu_commands.h"

@@ -3,7 +3,7 @@
 // Usage: tdriver.exe [--title T] [--exact] [--index K] <command> [arguments]
 //
 // The target is a top-level window without an owner whose title begins with T (default
-// "Tindlow v1.40 (a)"), or equals T with --exact; with several matches --index picks the K-th
+// "Tindlow v<version> (a)"), or equals T with --exact; with several matches --index picks the K-th
 // (from 0) in title order. Every command prints its result as UTF-8, one item per line, and
 // exits 0; a failure prints a message on stderr and exits 1 (2 for a usage error).
 //
@@ -39,13 +39,14 @@
 #include <string>
 #include <vector>
 
+#include "model/version.h"
 #include "ui/control_ids.h"
 
 namespace {
 
 constexpr UINT kSendTimeoutMs = 5000;
 constexpr int kLogListId = tindlow::ids::kLogList;
-const wchar_t* const kDefaultTitle = L"Tindlow v1.40 (a)";
+const wchar_t* const kDefaultTitle = L"Tindlow v" TINDLOW_WIDE(TINDLOW_VERSION_TEXT) L" (a)";
 
 struct Failure {
     std::wstring message;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "fakes/test_program.h"
+#include "model/version.h"
 #include "ui/control_ids.h"
 
 namespace tindlow {
 namespace {
+
+const std::wstring kTitlePrefix = L"Tindlow v" TINDLOW_WIDE(TINDLOW_VERSION_TEXT) L" (a)";
 
 TEST(LogList, NumbersLinesOverTheWholeRun) {
     TestProgram program;
@@ -165,7 +168,7 @@ TEST(Language, SwitchLogsInTheOldLanguageAndRelabelsEverything) {
     EXPECT_EQ(view.combos[ids::kCommandMenu].size(), 19u);
     EXPECT_EQ(view.comboSelections[ids::kCommandMenu], 0);
     EXPECT_EQ(view.tooltips[ids::kStopEntries].substr(0, 7), L"Stoppt/");
-    EXPECT_EQ(view.title, L"Tindlow v1.40 (a) Instance 1");
+    EXPECT_EQ(view.title, kTitlePrefix + L" Instance 1");
     program.dialog.onButton(ids::kSwitchLanguage);
     EXPECT_NE(program.lastLog().find(L"Sprache Wechseln"), std::wstring::npos);
     EXPECT_EQ(program.parts().language.name(), L"English");

@@ -3,10 +3,13 @@
 #include "app/tindlow_dlg.h"
 #include "fakes/test_program.h"
 #include "model/text_files.h"
+#include "model/version.h"
 #include "ui/control_ids.h"
 
 namespace tindlow {
 namespace {
+
+const std::wstring kTitlePrefix = L"Tindlow v" TINDLOW_WIDE(TINDLOW_VERSION_TEXT) L" (a)";
 
 const std::wstring& kRoot = kTestRoot;
 
@@ -27,7 +30,7 @@ TEST(Startup, EmptyDirectoryGetsTheLayoutAndADefaultSettingsFile) {
     EXPECT_EQ(files.fileBytes(kRoot + L"\\_EmittedReminders\\EmittedReminders.txt"), "");
     EXPECT_EQ(files.fileBytes(kRoot + L"\\_Settings\\Settings.txt"),
               "Language = English\r\nStartPosition = 0,0\r\nPreviewLookbackDays = 11\r\n");
-    EXPECT_EQ(program.fake.view.title, L"Tindlow v1.40 (a) Instance 1");
+    EXPECT_EQ(program.fake.view.title, kTitlePrefix + L" Instance 1");
     EXPECT_EQ(program.fake.view.timerId, 1);
     EXPECT_EQ(program.fake.view.timerPeriod, 500);
     EXPECT_TRUE(program.dialog.parts().run.started);
@@ -47,7 +50,7 @@ TEST(Startup, ExistingFilesAreLeftUntouched) {
     EXPECT_EQ(files.fileBytes(kRoot + L"\\_Settings\\Settings.txt"), settings);
     EXPECT_EQ(files.fileBytes(kRoot + L"\\_EmittedReminders\\EmittedReminders.txt"), "x;1;2\r\n");
     EXPECT_EQ(files.fileBytes(kRoot + L"\\_UserDocuments\\notes.txt"), "mine");
-    EXPECT_EQ(program.fake.view.title, L"Tindlow v1.40 (a) Instanz 1");
+    EXPECT_EQ(program.fake.view.title, kTitlePrefix + L" Instanz 1");
     EXPECT_EQ(program.dialog.parts().daysInput.days(), 25);
     EXPECT_EQ(program.fake.view.texts[ids::kDaysField], L"25");
     EXPECT_EQ(program.fake.view.moves.back().x, 10);
@@ -66,7 +69,7 @@ TEST(Startup, InstanceNumberCountsTindlowProcesses) {
     program.fake.processes.processes = {
         {1, L"explorer.exe"}, {2, L"Tindlow.exe"}, {3, L"tindlow.exe"}, {4, L"MyTindlowTool.exe"}};
     program.start();
-    EXPECT_EQ(program.fake.view.title, L"Tindlow v1.40 (a) Instance 2");
+    EXPECT_EQ(program.fake.view.title, kTitlePrefix + L" Instance 2");
 }
 
 TEST(Startup, NoticesAreShownOnceStartupIsDone) {
