@@ -12,50 +12,50 @@ namespace tindlow {
 namespace {
 
 void openHelp(AppParts& parts) {
-    parts.log.log(parts.language.text(msg::kOpenHelpPressed));
+    parts.log.log(parts.language.text(Message::OpenHelpPressed));
     const std::wstring& path =
         parts.language.isEnglish() ? parts.paths.englishHelpFile : parts.paths.germanHelpFile;
     if (!parts.platform.shell.open(path).opened) {
-        parts.log.log(parts.language.text(msg::kHelpOpenFailed));
+        parts.log.log(parts.language.text(Message::HelpOpenFailed));
     }
 }
 
 void openDirectory(AppParts& parts) {
-    parts.log.log(parts.language.text(msg::kOpenDirectoryPressed));
+    parts.log.log(parts.language.text(Message::OpenDirectoryPressed));
     // Whether the explorer came up is not reported.
     static_cast<void>(parts.platform.shell.open(parts.paths.programDirectory));
 }
 
 void hideWindow(AppParts& parts) {
-    parts.log.log(parts.language.text(msg::kHideWindowPressed));
+    parts.log.log(parts.language.text(Message::HideWindowPressed));
     saveTodaysReminders(parts);
     hideRequest(parts);
 }
 
 void reloadData(AppParts& parts) {
-    parts.log.log(parts.language.text(msg::kReloadDataPressed));
+    parts.log.log(parts.language.text(Message::ReloadDataPressed));
     parts.log.log(parts.dashLine);
     reloadEvents(parts, true);
 }
 
 void switchLanguage(AppParts& parts) {
-    parts.log.log(parts.language.text(msg::kSwitchLanguagePressed));
+    parts.log.log(parts.language.text(Message::SwitchLanguagePressed));
     parts.language.setName(parts.language.isEnglish() ? L"German" : L"English");
     applyLanguage(parts);
 }
 
 void clearListbox(AppParts& parts) {
     parts.log.clear();
-    parts.log.log(parts.language.text(msg::kClearListboxPressed));
+    parts.log.log(parts.language.text(Message::ClearListboxPressed));
 }
 
 void stopEntries(AppParts& parts) {
     if (parts.platform.view.isChecked(ids::kStopEntries)) {
-        parts.log.log(parts.language.text(msg::kStopEntriesChecked));
+        parts.log.log(parts.language.text(Message::StopEntriesChecked));
         parts.log.setEnabled(false);
     } else {
         parts.log.setEnabled(true);
-        parts.log.log(parts.language.text(msg::kStopEntriesUnchecked));
+        parts.log.log(parts.language.text(Message::StopEntriesUnchecked));
     }
 }
 
@@ -73,8 +73,8 @@ MenuChoice logMenuChoice(AppParts& parts, int comboId) {
     if (choice.index >= 0) {
         choice.text = view.comboItemText(comboId, choice.index);
     }
-    parts.log.log(parts.language.text(msg::kComboCommand) + choice.text +
-                  parts.language.text(msg::kComboCommandEnd));
+    parts.log.log(parts.language.text(Message::ComboCommand) + choice.text +
+                  parts.language.text(Message::ComboCommandEnd));
     return choice;
 }
 
@@ -140,7 +140,7 @@ void hideRequest(AppParts& parts) {
         return;
     }
     if (*instance != 1) {
-        parts.log.log(parts.language.text(msg::kHideRejected));
+        parts.log.log(parts.language.text(Message::HideRejected));
         return;
     }
     parts.platform.sleeper.sleepMilliseconds(1000);

@@ -8,8 +8,8 @@ namespace tindlow {
 bool EventStore::readInitializationFile() {
     if (const std::optional<std::uint32_t> failure = events_.readInitializationFile(
             platform_.files, paths_.iniFile, language_.texts(), dashLine_, log_)) {
-        platform_.boxes.show(platform_.files.errorText(static_cast<int>(*failure)), L"GetLastError",
-                             BoxIcon::Information);
+        platform_.boxes.show(platform_.files.errorText(static_cast<int>(*failure)),
+                             language_.text(Message::FileErrorCaption), BoxIcon::Information);
         return false;
     }
     return true;
@@ -57,7 +57,8 @@ bool EventStore::probeNetworkPath() {
         ++networkMisses_;
     }
     if (networkMisses_ % 500 == 0) {
-        log_.log(L"The network path " + ini().networkPath + L" was not found on " +
+        log_.log(language_.text(Message::NetworkPathMissing) + ini().networkPath +
+                 language_.text(Message::NetworkPathMissingAt) +
                  nowText(platform_.clock.localTime(), L"time", L"", L":", L"") + L".");
     }
     return false;

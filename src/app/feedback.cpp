@@ -13,17 +13,16 @@ void Feedback::reportWriteFailure(const std::wstring& path, int error, Unwritten
     // The program's own files are written at start-up before any language has been applied,
     // so their lines come from the named language's own tables.
     const bool own = kind == UnwrittenFile::KeepsPreviousContent;
-    const auto message = [this, own](int index) -> const std::wstring& {
-        return own ? language_.namedTables().messages[static_cast<std::size_t>(index)]
-                   : language_.text(index);
+    const auto message = [this, own](Message text) -> const std::wstring& {
+        return own ? language_.namedTables().messages[text] : language_.text(text);
     };
-    log_.log(message(msg::kFileNotWritten) + path +
-             message(own ? msg::kFileNotWrittenReason : msg::kExportNotWritten) +
+    log_.log(message(Message::FileNotWritten) + path +
+             message(own ? Message::FileNotWrittenReason : Message::ExportNotWritten) +
              platform_.files.errorText(error));
 }
 
 void Feedback::windowsErrorReport(std::uint32_t code) {
-    log_.log(language_.text(msg::kWindowsError) + intText(code));
+    log_.log(language_.text(Message::WindowsError) + intText(code));
 }
 
 void Feedback::openReportingFailure(const std::wstring& path) {

@@ -10,7 +10,7 @@ void runEventPreview(AppParts& parts, bool lookBack, const std::wstring& fileFil
     // A run for one event file comes from the command menu, which has logged its own line.
     if (fileFilter.empty()) {
         parts.log.log(
-            language.text(lookBack ? msg::kMissedEventsPressed : msg::kFutureEventsPressed));
+            language.text(lookBack ? Message::MissedEventsPressed : Message::FutureEventsPressed));
     }
     parts.daysInput.takeTypedDays();
     // Until start-up has loaded the event files, a run finds nothing (a button can be pressed in
@@ -25,12 +25,12 @@ void runEventPreview(AppParts& parts, bool lookBack, const std::wstring& fileFil
                       fileFilter, language.texts(), report);
     parts.log.logAll(report.result.logLines);
     parts.feedback.exportAndOpen(
-        language.text(lookBack ? msg::kLookBackSuffix : msg::kPreviewSuffix) + L".txt",
+        language.text(lookBack ? Message::LookBackSuffix : Message::PreviewSuffix) + L".txt",
         report.result.reportText);
 }
 
 void completeDictionaryReport(AppParts& parts) {
-    parts.feedback.exportAndOpen(parts.language.text(msg::kCompleteDictionarySuffix),
+    parts.feedback.exportAndOpen(parts.language.text(Message::CompleteDictionarySuffix),
                                  completeReport(parts.events.complete(), parts.todays.builtFor(),
                                                 parts.language.texts(), parts.dashLine),
                                  OpenFailure::Ignored);
@@ -38,7 +38,7 @@ void completeDictionaryReport(AppParts& parts) {
 
 void todaysDictionaryReport(AppParts& parts) {
     parts.feedback.exportAndOpen(
-        parts.language.text(msg::kTodaysDictionarySuffix),
+        parts.language.text(Message::TodaysDictionarySuffix),
         todaysReport(parts.todays.entries(), parts.language.texts(), parts.dashLine),
         OpenFailure::Ignored);
 }

@@ -69,10 +69,7 @@ void CTindlowDlg::firstPaint() {
     FileSystem& files = platform_.files;
 
     if (!window_.findWindow()) {
-        platform_.boxes.show(
-            L"No handle to The Tindlow window was received [in the OnPaint() function]. The "
-            L"application cannot work correctly.",
-            kBoxCaption, BoxIcon::Stop);
+        platform_.boxes.show(language_.text(Message::NoWindowHandle), kBoxCaption, BoxIcon::Stop);
         view.endDialog();
         return;
     }
@@ -108,18 +105,16 @@ void CTindlowDlg::showStartupNotices() {
     for (const StartupNotice notice : notices_) {
         switch (notice) {
             case StartupNotice::SettingsFileCreated:
-                log_.log(language_.isEnglish()
-                             ? L"The settings-file was missing and newly created."
-                             : L"Die Settings-Datei fehlte und wurde neu erzeugt.");
+                log_.log(language_.text(Message::SettingsFileCreated));
                 break;
             case StartupNotice::EnglishHelpMissing:
-                log_.log(language_.text(msg::kEnglishHelpMissing));
+                log_.log(language_.text(Message::EnglishHelpMissing));
                 break;
             case StartupNotice::GermanHelpMissing:
-                log_.log(language_.text(msg::kGermanHelpMissing));
+                log_.log(language_.text(Message::GermanHelpMissing));
                 break;
             case StartupNotice::IniFileMissing:
-                log_.log(language_.text(msg::kIniFileMissing));
+                log_.log(language_.text(Message::IniFileMissing));
                 break;
         }
     }

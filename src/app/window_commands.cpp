@@ -30,7 +30,7 @@ std::wstring selectedLogLine(const AppParts& parts) {
 void listRunningInstances(AppParts& parts, const std::wstring&) {
     std::vector<std::uint32_t> ids;
     countRunningInstances(parts.platform.processes, ids);
-    parts.log.log(parts.language.text(msg::kRunningInstances));
+    parts.log.log(parts.language.text(Message::RunningInstances));
     for (const std::wstring& line : runningInstanceLines(ids, parts.language.texts())) {
         parts.log.log(line);
     }
@@ -57,10 +57,9 @@ void reloadAllDataFiles(AppParts& parts, const std::wstring&) {
 }
 
 void copyLogListToClipboard(AppParts& parts, const std::wstring&) {
-    const std::wstring failure =
-        clipboardFailureText(parts.platform.clipboard.setText(parts.log.content()));
-    if (!failure.empty()) {
-        parts.platform.boxes.show(failure, kBoxCaption, BoxIcon::Exclamation);
+    if (const std::optional<Message> failure =
+            clipboardFailure(parts.platform.clipboard.setText(parts.log.content()))) {
+        parts.platform.boxes.show(parts.language.text(*failure), kBoxCaption, BoxIcon::Exclamation);
     }
 }
 
@@ -71,13 +70,14 @@ void showLogListInEditor(AppParts& parts, const std::wstring&) {
 void showLastReminders(AppParts& parts, bool inEditor) {
     const LastRemindersOutput output = lastRemindersOutput(parts.reminders.lastReminders());
     if (output.lines.empty()) {
-        parts.feedback.showCountedErrorBox(parts.language.text(msg::kLastRemindersEmpty));
+        parts.feedback.showCountedErrorBox(parts.language.text(Message::LastRemindersEmpty));
         return;
     }
     parts.log.logAll(output.lines);
     parts.log.log(parts.dashLine);
     if (inEditor) {
-        parts.feedback.exportAndOpen(parts.language.text(msg::kLastRemindersSuffix), output.text);
+        parts.feedback.exportAndOpen(parts.language.text(Message::LastRemindersSuffix),
+                                     output.text);
     } else {
         // Requested output, not an error: outside the error box budget.
         parts.platform.boxes.show(output.text, kBoxCaption, BoxIcon::Information);
@@ -86,9 +86,9 @@ void showLastReminders(AppParts& parts, bool inEditor) {
 
 void filePreview(AppParts& parts, bool lookBack) {
     const std::wstring line = selectedLogLine(parts);
-    const std::wstring& readingWord = parts.language.text(msg::kReading);
+    const std::wstring& readingWord = parts.language.text(Message::Reading);
     if (!isFileLine(line, readingWord)) {
-        parts.log.log(parts.language.text(msg::kNoFileNameInLine) + L"\n" + line);
+        parts.log.log(parts.language.text(Message::NoFileNameInLine) + L"\n" + line);
         return;
     }
     runEventPreview(parts, lookBack, filePathOfLine(line, readingWord));
@@ -98,7 +98,8 @@ void filePreview(AppParts& parts, bool lookBack) {
 std::optional<std::wstring> selectedKey(AppParts& parts, const std::wstring& line) {
     std::optional<std::wstring> key = extractKey(line);
     if (!key) {
-        parts.feedback.showCountedErrorBox(parts.language.text(msg::kWrongKeyLine) + L"\n" + line);
+        parts.feedback.showCountedErrorBox(parts.language.text(Message::WrongKeyLine) + L"\n" +
+                                           line);
     }
     return key;
 }
@@ -116,13 +117,13 @@ void openFileOfSelectedKey(AppParts& parts, const std::wstring&) {
 
     const Language& language = parts.language;
     if (!location) {
-        parts.feedback.showCountedErrorBox(language.text(msg::kKeyFileNotIdentified) + L"\n" +
+        parts.feedback.showCountedErrorBox(language.text(Message::KeyFileNotIdentified) + L"\n" +
                                            line);
         return;
     }
-    parts.log.log(language.text(msg::kIdentifiedFilePath) + location->workbookPath);
-    parts.log.log(language.text(msg::kRowNumber) + location->rowNumber);
-    parts.log.log(language.text(msg::kReminderKey) + location->key);
+    parts.log.log(language.text(Message::IdentifiedFilePath) + location->workbookPath);
+    parts.log.log(language.text(Message::RowNumber) + location->rowNumber);
+    parts.log.log(language.text(Message::ReminderKey) + location->key);
     parts.log.log(parts.dashLine);
     parts.feedback.openReportingFailure(location->workbookPath);
 }
@@ -145,7 +146,7 @@ void nextOrLastEvent(AppParts& parts, bool last) {
         }
     }
     if (!found) {
-        parts.feedback.showCountedErrorBox(parts.language.text(msg::kNextLastEventNotFound));
+        parts.feedback.showCountedErrorBox(parts.language.text(Message::NextLastEventNotFound));
         return;
     }
     parts.log.log(*found);
@@ -161,7 +162,7 @@ void createTestReminder(AppParts& parts, const std::wstring& selectedText) {
 void simulateDate(AppParts& parts, const std::wstring&) {
     const std::optional<std::wstring> date = parts.daysInput.typedDate();
     if (!date) {
-        parts.feedback.showCountedErrorBox(parts.language.text(msg::kDateInputError));
+        parts.feedback.showCountedErrorBox(parts.language.text(Message::DateInputError));
         return;
     }
     // Until start-up has loaded the event files, there is nothing to find.
@@ -170,13 +171,14 @@ void simulateDate(AppParts& parts, const std::wstring&) {
         dateSimulation(parts.run.started ? parts.events.complete() : notLoaded, *date,
                        parts.platform.clock.localTime(), parts.language.texts());
     parts.log.logAll(result.logLines);
-    parts.feedback.exportAndOpen(parts.language.text(msg::kDateSimulationSuffix) + L".txt",
+    parts.feedback.exportAndOpen(parts.language.text(Message::DateSimulationSuffix) + L".txt",
                                  result.text);
 }
 
 void showTickCount(AppParts& parts, const std::wstring&) {
     // The value of the latest execution tick, not a fresh reading.
-    parts.log.log(parts.language.text(msg::kTickCount) + std::to_wstring(parts.run.lastTickCount));
+    parts.log.log(parts.language.text(Message::TickCount) +
+                  std::to_wstring(parts.run.lastTickCount));
 }
 
 using C = MenuCommand;

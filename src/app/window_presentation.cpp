@@ -9,7 +9,7 @@
 namespace tindlow {
 
 void WindowPresentation::setTitle(std::int32_t instance) {
-    titleInstanceWord_ = language_.text(msg::kInstanceWord);
+    titleInstanceWord_ = language_.text(Message::InstanceWord);
     title_ = std::wstring(kWindowTitleBase) + titleInstanceWord_ + intText(instance);
     view_.setTitle(title_);
 }
@@ -130,7 +130,7 @@ void WindowPresentation::applyFacesAndCaptions() {
     view_.setControlText(ids::kDaysLabel, texts.labels[0]);
     view_.setControlText(ids::kDocumentsLabel, texts.labels[1]);
     view_.setControlText(ids::kCommandsLabel, texts.labels[2]);
-    view_.setControlText(ids::kStopEntries, language_.text(msg::kStopEntriesCaption));
+    view_.setControlText(ids::kStopEntries, language_.text(Message::StopEntriesCaption));
 }
 
 void WindowPresentation::rebuildTooltips() {
@@ -140,7 +140,7 @@ void WindowPresentation::rebuildTooltips() {
     for (std::size_t row = 0; row < kButtonCount; ++row) {
         view_.setTooltip(buttons_.rows[row].controlId, language_.texts().buttonTooltips[row]);
     }
-    view_.setTooltip(ids::kStopEntries, checkBoxTooltip(language_.name()));
+    view_.setTooltip(ids::kStopEntries, language_.texts().messages[Message::StopEntriesTooltip]);
 }
 
 void WindowPresentation::fillMenu(int comboId, const std::vector<std::wstring>& lines) {

@@ -258,37 +258,34 @@ void checkSettingsFile(const FileSystem& files, const std::wstring& path, Proble
                          L"); the window keeps its settings as they are");
         return;
     }
+    Settings settings;
     std::size_t number = 0;
     for (const std::wstring& line : lines) {
         ++number;
-        if (trimmed(line).empty()) {
-            continue;
-        }
-        const std::wstring_view view(line);
-        if (view.starts_with(kSettingsLanguageKey)) {
-            const std::wstring value = trimmed(view.substr(kSettingsLanguageKey.size()));
-            if (value != L"English" && value != L"German") {
+        switch (takeSettingsLine(line, settings)) {
+            case SettingsLine::Blank:
+            case SettingsLine::Taken:
+                break;
+            case SettingsLine::LanguageUnknown:
                 problems.add(path, number,
-                             L"the language \"" + value +
+                             L"the language \"" + settings.language +
                                  L"\" is neither English nor German; the window shows German");
-            }
-        } else if (view.starts_with(kSettingsStartPositionKey)) {
-            if (line.find(L',') == std::wstring::npos) {
+                break;
+            case SettingsLine::StartPositionWithoutComma:
                 problems.add(path, number,
                              L"the start position needs two numbers separated by a comma; the "
                              L"line is ignored");
-            }
-        } else if (view.starts_with(kSettingsDaysKey)) {
-            const std::int32_t days = leadingInt(trimmedView(view.substr(kSettingsDaysKey.size())));
-            if (days < kSettingsMinDays || days > kSettingsMaxDays) {
+                break;
+            case SettingsLine::DaysOutOfRange:
                 problems.add(path, number,
                              L"the number of days must be from 1 to 1000; the window keeps 11");
-            }
-        } else {
-            problems.add(path, number,
-                         L"the window knows no such setting (Language = , StartPosition = , "
-                         L"PreviewLookbackDays = , with exactly these capitals and blanks) and "
-                         L"ignores the line");
+                break;
+            case SettingsLine::Unknown:
+                problems.add(path, number,
+                             L"the window knows no such setting (Language = , StartPosition = , "
+                             L"PreviewLookbackDays = , with exactly these capitals and blanks) "
+                             L"and ignores the line");
+                break;
         }
     }
 }
@@ -304,40 +301,18 @@ void checkIniFile(const FileSystem& files, const ProgramDirectory& directory,
     if (!content.ok()) {
         return;  // reported by the caller: the window ends at it
     }
-    const std::vector<std::wstring> lines = eventFileLines(content.bytes);
-    struct Limit {
-        const wchar_t* key;
-        std::int32_t low;
-        std::int32_t high;
-        const wchar_t* outcome;
-    };
-    const Limit limits[] = {
-        {L"[ExecutionLoop]", kExecutionLoopSecondsMin, kExecutionLoopSecondsMax,
-         L"the nearest limit is used"},
-        {L"[WindowSize]", 0, kWindowSizeModeMax, L"the nearest limit is used"},
-        {L"[NumFlashing]", 0, kFlashLimitMax, L"the nearest limit is used"},
-        {L"[RemindHours]", kRemindHoursMin, kRemindHoursMax,
-         L"the value is ignored and 72 hours stay"},
-    };
-    std::size_t number = 0;
-    for (const std::wstring& line : lines) {
-        ++number;
-        for (const Limit& limit : limits) {
-            if (line.find(limit.key) == std::wstring::npos) {
-                continue;
-            }
-            const std::size_t end = line.find(L';');
-            const std::wstring value = end == std::wstring::npos ? L"" : line.substr(0, end);
-            const std::int32_t number32 = leadingInt(value);
-            if (number32 < limit.low || number32 > limit.high) {
-                problems.add(path, number,
-                             std::wstring(limit.key) + L" takes " + intText(limit.low) + L" to " +
-                                 intText(limit.high) + L", not \"" + value + L"\"; " +
-                                 limit.outcome);
-            }
-            break;
-        }
-    }
+    // The lines go through the window's own reading, which tells every value out of range.
+    InitializationSettings settings;
+    DiscardedLog log;
+    applyInitializationLines(
+        eventFileLines(content.bytes), path, englishTables(), L"", log, settings,
+        [&](const InitializationValueOutOfRange& problem) {
+            problems.add(path, problem.lineNumber,
+                         std::wstring(problem.key) + L" takes " + intText(problem.low) + L" to " +
+                             intText(problem.high) + L", not \"" + problem.value + L"\"; " +
+                             (problem.keepsEarlierValue ? L"the value is ignored and 72 hours stay"
+                                                        : L"the nearest limit is used"));
+        });
 }
 
 }  // namespace

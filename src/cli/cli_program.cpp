@@ -218,7 +218,7 @@ int ical(const CliRequest& request, CliSystem& system, ProgramDirectory& directo
 int refuseSimulatedDate(const CliRequest& request, CliSystem& system, ProgramDirectory& directory,
                         const LocalTime&) {
     return failWith(system, kExitWrongArguments,
-                    directory.texts->messages[msg::kDateInputError] + L" (DD.MM.YYYY: " +
+                    directory.texts->messages[Message::DateInputError] + L" (DD.MM.YYYY: " +
                         request.argument + L")");
 }
 
@@ -257,7 +257,7 @@ int nextOrLast(const CliRequest& request, CliSystem& system, ProgramDirectory& d
         findEventDay(entry, ScanDay{nowSeconds(now), secondsOfDay(now)}, last);
     if (!found) {
         return failWith(system, kExitNoEvent,
-                        directory.texts->messages[msg::kNextLastEventNotFound]);
+                        directory.texts->messages[Message::NextLastEventNotFound]);
     }
     Utf8Output output(system.out);
     output.write(reminderLine(entry, ReminderTextContext{*directory.texts, now, true, found->day,

@@ -14,7 +14,8 @@ std::vector<std::wstring> runningInstanceLines(const std::vector<std::uint32_t>&
     lines.reserve(ids.size());
     std::int64_t number = 0;
     for (std::uint32_t id : ids) {
-        lines.push_back(intText(++number) + L") " + texts.messages[msg::kProcessId] + intText(id));
+        lines.push_back(intText(++number) + L") " + texts.messages[Message::ProcessId] +
+                        intText(id));
     }
     return lines;
 }
@@ -33,19 +34,19 @@ LastRemindersOutput lastRemindersOutput(const LastReminders& ring) {
     return output;
 }
 
-std::wstring clipboardFailureText(ClipboardResult result) {
+std::optional<Message> clipboardFailure(ClipboardResult result) {
     switch (result) {
         case ClipboardResult::Ok:
-            return std::wstring();
+            return std::nullopt;
         case ClipboardResult::OpenFailed:
-            return L"Cannot open the clipboard";
+            return Message::ClipboardNotOpened;
         case ClipboardResult::EmptyFailed:
-            return L"Cannot empty the clipboard";
+            return Message::ClipboardNotEmptied;
         case ClipboardResult::AllocFailed:
         case ClipboardResult::SetFailed:
             break;
     }
-    return L"Unable to insert clipboard data";
+    return Message::ClipboardNotFilled;
 }
 
 ReminderEntry testReminderEntry(ProgramSeconds nowSec, const std::wstring& commandText,
@@ -57,7 +58,7 @@ ReminderEntry testReminderEntry(ProgramSeconds nowSec, const std::wstring& comma
         return texts[static_cast<std::size_t>(which)];
     };
     text(EntryText::Key) = kTestReminderKey;
-    text(EntryText::What) = messages[msg::kTestReminder];
+    text(EntryText::What) = messages[Message::TestReminder];
     text(EntryText::Date) = L"09.09.1928";
     text(EntryText::Time) = L"0.5";
     text(EntryText::Pretrigg) = L"1440";
@@ -87,11 +88,11 @@ ScanDay simulatedDay(const std::wstring& dateText, const LocalTime& now) {
 template <typename ForEachLine>
 void writeSimulationText(const std::wstring& dateText, const TextTables& texts, TextSink& out,
                          ForEachLine forEachLine) {
-    out.write(texts.messages[msg::kDateSimulation] + dateText + L"\n");
+    out.write(texts.messages[Message::DateSimulation] + dateText + L"\n");
     std::int64_t number = 0;
     forEachLine([&](const std::wstring& line) { out.write(numberedLineText(++number, line)); });
     if (number == 0) {
-        out.write(texts.messages[msg::kNoEventsOnSimulatedDay]);
+        out.write(texts.messages[Message::NoEventsOnSimulatedDay]);
     }
 }
 

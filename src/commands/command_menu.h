@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,8 @@ struct LastRemindersOutput {
 };
 LastRemindersOutput lastRemindersOutput(const LastReminders& ring);
 
-// The box text of a failed clipboard copy; empty for success. Not translated.
-std::wstring clipboardFailureText(ClipboardResult result);
+// The box text of a failed clipboard copy; none for success.
+std::optional<Message> clipboardFailure(ClipboardResult result);
 
 // The test reminder's entry: due at once (asked at now + 1, its event at now + 2) and marked as
 // the test by its fixed key and by the command text as its file.

@@ -8,10 +8,6 @@ namespace tindlow {
 
 namespace {
 
-const std::wstring& message(const TextTables& texts, int index) {
-    return texts.messages.at(static_cast<std::size_t>(index));
-}
-
 // Upper case for ASCII and Latin-1 letters, the way NTFS orders names.
 wchar_t foldedCase(wchar_t c) {
     if ((c >= L'a' && c <= L'z') || (c >= L'\u00E0' && c <= L'\u00FE' && c != L'\u00F7')) {
@@ -49,8 +45,8 @@ int readDirectory(EventInput& input, const std::wstring& directory,
                   std::vector<std::wstring>& names) {
     const int count = listFiles(input.files, directory, L".csv", names);
     if (count == 0) {
-        input.log.log(message(input.texts, msg::kTryingToRead) + directory +
-                      message(input.texts, msg::kNoFilesFound));
+        input.log.log(input.texts.messages[Message::TryingToRead] + directory +
+                      input.texts.messages[Message::NoFilesFound]);
         input.log.log(input.dashLine);
         return 0;
     }
@@ -111,15 +107,15 @@ void loadEventFiles(EventInput& input, const std::wstring& singleEventsDirectory
     }
     if (!input.files.exists(networkPath)) {
         // No dash line here; the state stays, so the network probe keeps looking for the path.
-        input.log.log(message(input.texts, msg::kTryingToRead) + networkPath +
-                      message(input.texts, msg::kNetworkDriveNotFound));
+        input.log.log(input.texts.messages[Message::TryingToRead] + networkPath +
+                      input.texts.messages[Message::NetworkDriveNotFound]);
         return;
     }
     networkPathState = NetworkPathState::Reached;
     const int count = listFiles(input.files, networkPath, L".csv", lists.networkEvents);
     if (count == 0) {
-        input.log.log(message(input.texts, msg::kTryingToRead) + networkPath +
-                      message(input.texts, msg::kNoFilesFound));
+        input.log.log(input.texts.messages[Message::TryingToRead] + networkPath +
+                      input.texts.messages[Message::NoFilesFound]);
         input.log.log(input.dashLine);
         return;
     }

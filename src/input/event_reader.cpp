@@ -21,10 +21,6 @@ namespace tindlow {
 
 namespace {
 
-const std::wstring& message(const TextTables& texts, int index) {
-    return texts.messages.at(static_cast<std::size_t>(index));
-}
-
 // The first seven columns as a line of defaults set them; a data line's empty column takes the
 // default of its column.
 constexpr std::size_t kDefaultedColumns = 7;
@@ -134,19 +130,20 @@ std::optional<Recurrence> decideIntervalColumn(EventInput& input, std::wstring_v
 // key is never written there. Such a line would give its reminders again after every reload.
 bool acceptKey(EventInput& input, std::wstring_view key, const std::wstring& path,
                std::size_t lineNumber) {
-    int refusal = 0;
+    Message refusal{};
     if (key.find(kEmittedFieldSeparator) != std::wstring_view::npos) {
-        refusal = msg::kKeyHoldsSeparator;
+        refusal = Message::KeyHoldsSeparator;
     } else if (key == kTestReminderKey) {
-        refusal = msg::kKeyOfTestReminder;
+        refusal = Message::KeyOfTestReminder;
     } else {
         return true;
     }
     const TextTables& texts = input.texts;
-    std::wstring text = message(texts, refusal);
+    std::wstring text = texts.messages[refusal];
     text += key;
-    text += L"\n" + message(texts, msg::kFilePathLabel) + path + L"\n" +
-            message(texts, msg::kLineNumberLabel) + intText(static_cast<std::int64_t>(lineNumber));
+    text += L"\n" + texts.messages[Message::FilePathLabel] + path + L"\n" +
+            texts.messages[Message::LineNumberLabel] +
+            intText(static_cast<std::int64_t>(lineNumber));
     if (input.observer != nullptr) {
         input.observer->lineProblem(path, lineNumber, text);
     }
@@ -170,7 +167,7 @@ void stageEventFile(EventInput& input, const std::wstring& path) {
     bool announced = false;
     const auto announce = [&] {
         if (!announced) {
-            input.log.log(message(texts, msg::kReading) + path + L":");
+            input.log.log(texts.messages[Message::Reading] + path + L":");
         }
         announced = true;
     };
@@ -201,7 +198,7 @@ void stageEventFile(EventInput& input, const std::wstring& path) {
             input.complete.reserveStaged(expected);
         }
         buffer.clear();
-        const std::wstring& linePrefix = message(texts, msg::kLine);
+        const std::wstring& linePrefix = texts.messages[Message::Line];
         // Room for the digits of any line number and ": ".
         buffer.reserve(linePrefix.size() + 24 + piece.size());
         buffer += linePrefix;
@@ -267,8 +264,8 @@ void stageEventFile(EventInput& input, const std::wstring& path) {
         splitter.finish(readLine);
     } else {
         // Also a read that failed part-way (a network share gone): the lines before it stay.
-        input.log.log(message(texts, msg::kEventFileMissing) + path +
-                      message(texts, msg::kEventFileMissingEnd));
+        input.log.log(texts.messages[Message::EventFileMissing] + path +
+                      texts.messages[Message::EventFileMissingEnd]);
     }
     input.log.log(input.dashLine);
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "input/network_path.h"
@@ -32,11 +35,25 @@ struct InitializationSettings {
     NetworkPathState networkPathState = NetworkPathState::None;
 };
 
+// A number of the initialization file outside the range of its key, as applying its line met
+// it: the first three keys then take the nearest limit, [RemindHours] keeps its earlier value.
+struct InitializationValueOutOfRange {
+    std::size_t lineNumber = 0;
+    std::wstring_view key;  // "[ExecutionLoop]", "[WindowSize]", "[NumFlashing]", "[RemindHours]"
+    std::int32_t low = 0;
+    std::int32_t high = 0;
+    std::wstring value;  // the text before the first ";"
+    bool keepsEarlierValue = false;
+};
+using InitializationProblems = std::function<void(const InitializationValueOutOfRange&)>;
+
 // Applies the lines of the initialization file in order and logs each one: the first of the
 // five keys a line contains decides, its value is the text before the first ";". Keys missing
-// from the file leave their earlier values.
+// from the file leave their earlier values. Every value out of range also goes to `problems`,
+// when given.
 void applyInitializationLines(const std::vector<std::wstring>& lines, const std::wstring& path,
                               const TextTables& texts, const std::wstring& dashLine, LogSink& log,
-                              InitializationSettings& settings);
+                              InitializationSettings& settings,
+                              const InitializationProblems& problems = {});
 
 }  // namespace tindlow

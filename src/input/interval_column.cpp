@@ -18,23 +18,19 @@ bool isDigitsOnly(std::wstring_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
 }
 
-const std::wstring& message(const TextTables& texts, int index) {
-    return texts.messages.at(static_cast<std::size_t>(index));
-}
-
 // The checks of the two month forms; `limit` is the largest pointer either way (5 weeks or 31
 // days), `aboveLimit` the entry reporting a pointer beyond it.
-std::vector<int> monthFormChecks(const IntervalParts& parts, std::int32_t limit, int aboveLimit,
-                                 bool zeroAllowed) {
-    std::vector<int> failed;
+std::vector<Message> monthFormChecks(const IntervalParts& parts, std::int32_t limit,
+                                     Message aboveLimit, bool zeroAllowed) {
+    std::vector<Message> failed;
     if (parts.numberBefore % 30 != 0) {
-        failed.push_back(msg::kMonthNotDivisibleBy30);
+        failed.push_back(Message::MonthNotDivisibleBy30);
     }
     if (parts.numberAfter > limit || parts.numberAfter < -limit) {
         failed.push_back(aboveLimit);
     }
     if (!zeroAllowed && parts.numberAfter == 0) {
-        failed.push_back(msg::kWeekZero);
+        failed.push_back(Message::WeekZero);
     }
     return failed;
 }
@@ -96,8 +92,8 @@ IntervalDecision decideInterval(std::wstring_view trimmedText) {
         return decision;
     }
     const bool weekday = parts.keyword == L"mwd";
-    decision.failedChecks = weekday ? monthFormChecks(parts, 5, msg::kWeekAbove5, false)
-                                    : monthFormChecks(parts, 31, msg::kMonthDayAbove31, true);
+    decision.failedChecks = weekday ? monthFormChecks(parts, 5, Message::WeekAbove5, false)
+                                    : monthFormChecks(parts, 31, Message::MonthDayAbove31, true);
     if (!decision.failedChecks.empty()) {
         return decision;
     }
@@ -113,16 +109,16 @@ std::wstring intervalRejectionMessage(const IntervalDecision& decision,
                                       std::int64_t lineNumber, const TextTables& texts) {
     std::wstring text;
     if (!decision.invalidChars.empty()) {
-        text = message(texts, msg::kIntervalInvalidCharacters) + trimmedText + L"; " +
-               message(texts, msg::kInvalidCharacters) + decision.invalidChars;
+        text = texts.messages[Message::IntervalInvalidCharacters] + trimmedText + L"; " +
+               texts.messages[Message::InvalidCharacters] + decision.invalidChars;
     } else {
-        text = message(texts, msg::kIntervalFailedChecks);
-        for (const int entry : decision.failedChecks) {
-            text += message(texts, entry);
+        text = texts.messages[Message::IntervalFailedChecks];
+        for (const Message check : decision.failedChecks) {
+            text += texts.messages[check];
         }
     }
-    text += L"\n" + message(texts, msg::kFilePathLabel) + path + L"\n" +
-            message(texts, msg::kLineNumberLabel) + intText(lineNumber);
+    text += L"\n" + texts.messages[Message::FilePathLabel] + path + L"\n" +
+            texts.messages[Message::LineNumberLabel] + intText(lineNumber);
     return text;
 }
 

@@ -32,9 +32,9 @@ struct IntervalDecision {
     std::int32_t dayPointer = 0;
     // Refused for characters that belong to no form (message A): the characters shown.
     std::wstring invalidChars;
-    // Refused by the checks of "mwd" or "mmd" (message B): the message table entries of the
-    // failed checks, in the order their texts are joined.
-    std::vector<int> failedChecks;
+    // Refused by the checks of "mwd" or "mmd" (message B): the messages of the failed checks,
+    // in the order their texts are joined.
+    std::vector<Message> failedChecks;
 };
 
 // Decides a trimmed interval column that is not empty, "0", "-1" or a comment: a plain number of

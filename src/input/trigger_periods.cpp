@@ -44,12 +44,6 @@ double occupiedSeconds(double period) {
     return period > 0.0 ? period : 0.0;
 }
 
-const std::wstring& messageText(const TextTables& texts, int index) {
-    static const std::wstring kEmpty;
-    const auto i = static_cast<std::size_t>(index);
-    return i < texts.messages.size() ? texts.messages[i] : kEmpty;
-}
-
 // The parts one after the other in one string, allocated once.
 std::wstring joined(std::initializer_list<std::wstring_view> parts) {
     std::size_t size = 0;
@@ -65,8 +59,8 @@ std::wstring joined(std::initializer_list<std::wstring_view> parts) {
 }
 
 std::wstring lineReference(const ReminderEntry& entry, const TextTables& texts) {
-    return joined({L"\n", messageText(texts, msg::kFilePathLabel), entry.sFile(), L"\n",
-                   messageText(texts, msg::kLineNumberLabel), entry.sRowNumber(), L"\n"});
+    return joined({L"\n", texts.messages[Message::FilePathLabel], entry.sFile(), L"\n",
+                   texts.messages[Message::LineNumberLabel], entry.sRowNumber(), L"\n"});
 }
 
 }  // namespace
@@ -102,20 +96,20 @@ std::wstring overlapCheck(ReminderEntry& entry, std::int32_t executionLoopPeriod
         // rounded down, so the sum really stays within the period.
         entry.postTrigger = room - std::ceil(pre);
         const auto hours = static_cast<std::int64_t>(entry.postTrigger / 3600.0);
-        return joined({messageText(texts, msg::kPostPeriodShortened), lineReference(entry, texts),
-                       messageText(texts, msg::kPostTriggerFromNowOn), intText(hours),
-                       messageText(texts, msg::kHoursUnit)});
+        return joined({texts.messages[Message::PostPeriodShortened], lineReference(entry, texts),
+                       texts.messages[Message::PostTriggerFromNowOn], intText(hours),
+                       texts.messages[Message::HoursUnit]});
     }
     // The pre-event period alone (with the margin) fills the period: the post-event period goes
     // and the pre-event period takes what is left.
     entry.postTrigger = 0.0;
     entry.preTrigger = room;
     const auto minutes = static_cast<std::int64_t>(entry.preTrigger / 60.0);
-    return joined({messageText(texts, msg::kBothPeriodsShortened), lineReference(entry, texts),
-                   messageText(texts, msg::kPreTriggerFromNowOn), intText(minutes),
-                   messageText(texts, msg::kMinutesUnit), L". ",
-                   messageText(texts, msg::kPostTriggerFromNowOn), L"0 ",
-                   messageText(texts, msg::kHoursUnit)});
+    return joined({texts.messages[Message::BothPeriodsShortened], lineReference(entry, texts),
+                   texts.messages[Message::PreTriggerFromNowOn], intText(minutes),
+                   texts.messages[Message::MinutesUnit], L". ",
+                   texts.messages[Message::PostTriggerFromNowOn], L"0 ",
+                   texts.messages[Message::HoursUnit]});
 }
 
 }  // namespace tindlow

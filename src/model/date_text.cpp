@@ -13,13 +13,13 @@ std::optional<std::int32_t> validateDaysField(const std::wstring& fieldText, Log
                                               const TextTables& texts) {
     const std::wstring line = firstLine(fieldText);
     if (line.empty()) {
-        log.log(texts.messages[msg::kDaysFieldEmpty]);
+        log.log(texts.messages[Message::DaysFieldEmpty]);
         return std::nullopt;
     }
     std::int64_t value = 0;
     for (wchar_t c : line) {
         if (c < L'0' || c > L'9') {
-            log.log(texts.messages[msg::kDaysFieldWrongCharacter] + std::wstring(1, c));
+            log.log(texts.messages[Message::DaysFieldWrongCharacter] + std::wstring(1, c));
             return std::nullopt;
         }
         value = std::min<std::int64_t>(value * 10 + (c - L'0'), INT32_MAX);

@@ -21,33 +21,36 @@ std::wstring_view restAfter(const std::wstring& line, std::wstring_view key) {
     return std::wstring_view(line).substr(key.size());
 }
 
-// Takes the value of one recognised line; false when the line is to be ignored (a start
-// position without a comma).
-bool takeLine(const std::wstring& line, Settings& settings) {
+}  // namespace
+
+SettingsLine takeSettingsLine(const std::wstring& line, Settings& settings) {
     if (startsWithKey(line, kSettingsLanguageKey)) {
         settings.language = trimmed(restAfter(line, kSettingsLanguageKey));
-        return true;
+        return settings.language == L"English" || settings.language == L"German"
+                   ? SettingsLine::Taken
+                   : SettingsLine::LanguageUnknown;
     }
     if (startsWithKey(line, kSettingsStartPositionKey)) {
         const std::wstring rest = trimmed(restAfter(line, kSettingsStartPositionKey));
         const std::size_t comma = rest.find(L',');
         if (comma == std::wstring::npos) {
-            return false;
+            return SettingsLine::StartPositionWithoutComma;
         }
         const std::wstring_view restView(rest);
         settings.startX = leadingInt(trimmed(restView.substr(0, comma)));
         settings.startY = leadingInt(trimmed(restView.substr(comma + 1)));
-        return true;
+        return SettingsLine::Taken;
     }
-    // PreviewLookbackDays: a value out of range keeps the old one, but the line still counts.
-    const std::int32_t days = leadingInt(trimmed(restAfter(line, kSettingsDaysKey)));
-    if (days >= kSettingsMinDays && days <= kSettingsMaxDays) {
+    if (startsWithKey(line, kSettingsDaysKey)) {
+        const std::int32_t days = leadingInt(trimmed(restAfter(line, kSettingsDaysKey)));
+        if (days < kSettingsMinDays || days > kSettingsMaxDays) {
+            return SettingsLine::DaysOutOfRange;
+        }
         settings.days = days;
+        return SettingsLine::Taken;
     }
-    return true;
+    return trimmed(line).empty() ? SettingsLine::Blank : SettingsLine::Unknown;
 }
-
-}  // namespace
 
 std::wstring settingsText(const Settings& settings) {
     std::wstring text;
@@ -70,15 +73,20 @@ int writeSettingsFile(FileSystem& files, const std::wstring& path, const Setting
 
 std::wstring settingsOpenFailureText(int error) {
     const std::wstring number = intText(error);
-    return L"English: \n" + englishTables().messages[msg::kSettingsFileNotOpened] + number +
-           L"\n\nDeutsch: \n" + germanTables().messages[msg::kSettingsFileNotOpened] + number;
+    const MessageTexts& english = englishTables().messages;
+    const MessageTexts& german = germanTables().messages;
+    return english[Message::LanguageHeading] + english[Message::SettingsFileNotOpened] + number +
+           L"\n\n" + german[Message::LanguageHeading] + german[Message::SettingsFileNotOpened] +
+           number;
 }
 
 void readSettingsFile(const FileSystem& files, LogSink& log, MessageBoxes& boxes,
                       const std::wstring& path, const std::wstring& dashLine, Settings& settings) {
     std::vector<std::wstring> lines;
     const int result = readUnicodeLines(files, path, lines);
-    log.log(L"Read/Lese " + path + L":\n");
+    // Alike in both languages: the language is not known before this file is read.
+    const MessageTexts& texts = englishTables().messages;
+    log.log(texts[Message::SettingsReading] + path + L":\n");
     if (result < 0) {
         lines.clear();
         // Outside the error box budget: the user must learn that the settings were not taken.
@@ -87,14 +95,18 @@ void readSettingsFile(const FileSystem& files, LogSink& log, MessageBoxes& boxes
 
     int logged = 0;
     for (const std::wstring& line : lines) {
-        const bool known = startsWithKey(line, kSettingsLanguageKey) ||
-                           startsWithKey(line, kSettingsStartPositionKey) ||
-                           startsWithKey(line, kSettingsDaysKey);
-        if (!known || !takeLine(line, settings)) {
-            continue;
+        switch (takeSettingsLine(line, settings)) {
+            case SettingsLine::Taken:
+            case SettingsLine::LanguageUnknown:
+            case SettingsLine::DaysOutOfRange:
+                break;
+            case SettingsLine::Blank:
+            case SettingsLine::Unknown:
+            case SettingsLine::StartPositionWithoutComma:
+                continue;
         }
         ++logged;
-        log.log(L"Line/Zeile " + paddedIntText(logged, 2) + L": " + line);
+        log.log(texts[Message::SettingsLine] + paddedIntText(logged, 2) + L": " + line);
     }
     log.log(dashLine);
 }

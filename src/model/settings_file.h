@@ -44,6 +44,18 @@ std::wstring settingsTempPath(const std::wstring& path);
 std::wstring settingsOpenFailureText(int error);
 inline constexpr const wchar_t* kSettingsBoxCaption = L"Tindlow";
 
+// What taking one line of the settings file did. Only the three keys count, each at the first
+// character with exactly its case and blanks; any other line is left alone.
+enum class SettingsLine {
+    Blank,                      // empty or only blanks
+    Unknown,                    // no key of the three
+    Taken,                      // the value is taken
+    LanguageUnknown,            // taken, but neither "English" nor "German": German is shown
+    StartPositionWithoutComma,  // left alone: the position needs "x,y"
+    DaysOutOfRange,             // left alone, though the line counts as read
+};
+SettingsLine takeSettingsLine(const std::wstring& line, Settings& settings);
+
 // Reads the file and takes the values of the lines it recognises; logs the file, each line it
 // took and the dash line at the end. Lines it does not know are skipped silently; a file that
 // cannot be opened gives the bilingual box and leaves every value as it was.

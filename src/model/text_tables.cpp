@@ -1,15 +1,23 @@
 #include "model/text_tables.h"
 
+#include <iterator>
+#include <string_view>
+
 namespace tindlow {
 namespace {
 
 struct Bilingual {
     const wchar_t* english;
     const wchar_t* german;
+    bool sameInBoth = false;  // a text the program shows alike in both languages
 };
 
+constexpr Bilingual sameInBoth(const wchar_t* text) {
+    return {text, text, true};
+}
+
 struct MessageText {
-    int index;
+    Message message;
     Bilingual text;
 };
 
@@ -17,235 +25,241 @@ struct MessageText {
 // trailing blanks and line ends: the callers join them with paths, numbers and other entries.
 // The three help and initialization file paths are relative to the program directory.
 constexpr MessageText kMessages[] = {
-    {msg::kInstanceWord, {L" Instance ", L" Instanz "}},
-    {msg::kDaysFieldEmpty,
+    {Message::InstanceWord, {L" Instance ", L" Instanz "}},
+    {Message::DaysFieldEmpty,
      {L"Attetion, the days input field is empty. Please input a valid number from one to 9999. "
       L"Meanwhile the default value 11 will be applied.",
       L"Achtung, das Tage-Eingabefeld ist leer. Bitte geben Sie eine g\u00fcltige Zahl von eins "
       L"bis "
       L"9999 ein. Bis dahin wird der Standardwert 11 verwendet."}},
-    {msg::kDaysFieldWrongCharacter,
+    {Message::DaysFieldWrongCharacter,
      {L"Wrong character detected in days input field: ",
       L"Falsches Zeichen im Tage-Eingabefeld erkannt: "}},
-    {msg::kEnglishHelpMissing,
+    {Message::EnglishHelpMissing,
      {L"The English help file .\\_Help\\Help.pdf was not found and cannot be opened by the "
       L"Tindlow.",
       L"Die englische Hilfedatei .\\_Help\\Help.pdf wurde nicht gefunden und kann vom Tindlow "
       L"nicht ge\u00f6ffnet werden."}},
-    {msg::kGermanHelpMissing,
+    {Message::GermanHelpMissing,
      {L"The German help file .\\_Help\\Hilfe.pdf was not found and cannot be opened by the "
       L"Tindlow.",
       L"Die deutsche Hilfedatei .\\_Help\\Hilfe.pdf wurde nicht gefunden und kann vom Tindlow "
       L"nicht ge\u00f6ffnet werden."}},
-    {msg::kIniFileMissing,
+    {Message::IniFileMissing,
      {L"The initialization file .\\_IniFile\\IniFile.csv was not found. The application "
       L"defaults will be applied instead.",
       L"Die Initialisierungsdatei .\\_IniFile\\IniFile.csv wurde nicht gefunden. Stattdessen "
       L"werden die Standardwerte der Anwendung verwendet."}},
-    {msg::kNoNetworkPath,
+    {Message::NoNetworkPath,
      {L"No network connection was entered in the initialization file.",
       L"In der Initialisierungsdatei wurde keine Netzwerkverbindung eingetragen."}},
-    {msg::kNetworkPathNotFound,
+    {Message::NetworkPathNotFound,
      {L"The entered network connection in the initialization file was not yet found.",
       L"Die in der Initialisierungsdatei eingetragene Netzwerkverbindung wurde noch nicht "
       L"gefunden."}},
-    {msg::kRunningInstances,
+    {Message::RunningInstances,
      {L"The following Tindlow instances are currently running: ",
       L"Die folgenden Tindlow Instanzen laufen aktuell: "}},
-    {msg::kReading, {L"Reading ", L"Lese "}},
-    {msg::kFutureEventsPressed,
+    {Message::Reading, {L"Reading ", L"Lese "}},
+    {Message::FutureEventsPressed,
      {L"The 'Future Events' button was pressed.",
       L"Der Button 'K\u00fcnftige Ereignisse' wurde gedr\u00fcckt."}},
-    {msg::kMissedEventsPressed,
+    {Message::MissedEventsPressed,
      {L"The 'Missed Events' button was pressed.",
       L"Der Button 'Verpasste Ereignisse' wurde gedr\u00fcckt."}},
-    {msg::kReloadDataPressed,
+    {Message::ReloadDataPressed,
      {L"The 'Reload Dates' button was pressed.",
       L"Der Button 'Daten Nachladen' wurde gedr\u00fcckt."}},
-    {msg::kOpenHelpPressed,
+    {Message::OpenHelpPressed,
      {L"The 'Open Help' button was pressed.",
       L"Der Button '\u00d6ffne die Hilfe' wurde gedr\u00fcckt."}},
-    {msg::kOpenDirectoryPressed,
+    {Message::OpenDirectoryPressed,
      {L"The 'Open Directory' button was pressed.",
       L"Der Button '\u00d6ffne Verzeichnis' wurde gedr\u00fcckt."}},
-    {msg::kHideWindowPressed,
+    {Message::HideWindowPressed,
      {L"The 'Hide Window' button was pressed.",
       L"Der Button 'Fenster Unsichtbar' wurde gedr\u00fcckt."}},
-    {msg::kSwitchLanguagePressed,
+    {Message::SwitchLanguagePressed,
      {L"The 'Switch Language' button was pressed.",
       L"Der Button 'Sprache Wechseln' wurde gedr\u00fcckt."}},
-    {msg::kClearListboxPressed,
+    {Message::ClearListboxPressed,
      {L"The 'Clear Listbox' button was pressed.",
       L"Der Button 'L\u00f6sche Listbox' wurde gedr\u00fcckt."}},
-    {msg::kStopEntriesChecked,
+    {Message::StopEntriesChecked,
      {L"The 'Stop Listbox checkmark was checked.",
       L"Das H\u00e4kchen 'Stoppe Eintr\u00e4ge' wurde gesetzt."}},
-    {msg::kStopEntriesUnchecked,
+    {Message::StopEntriesUnchecked,
      {L"The 'Stop Listbox checkmark was unchecked.",
       L"Das H\u00e4kchen 'Stoppe Eintr\u00e4ge' wurde entfernt."}},
-    {msg::kStopEntriesCaption, {L"Stop LB Entries", L"Stoppe Eintr\u00e4ge"}},
+    {Message::StopEntriesCaption, {L"Stop LB Entries", L"Stoppe Eintr\u00e4ge"}},
     // German opens Hilfe.pdf, so its text names that file.
-    {msg::kHelpOpenFailed,
+    {Message::StopEntriesTooltip,
+     {L"Stops/re-enables entries to the list-box below. No entries are made as long as the "
+      L"checkmark is set.",
+      L"Stoppt/startet Eintr\u00e4ge in die Listbox unterhalb dieser Checkbox. Solange das "
+      L"H\u00e4kchen gesetzt ist, werden keine Eintr\u00e4ge in die Listbox gemacht."}},
+    {Message::HelpOpenFailed,
      {L"The attempt to open the Help.pdf file was not successful. Please navigate with your file "
       L"browser to the .\\_Help\\Help.pdf file and open it with your default PDF application.",
       L"Der Versuch, die Hilfe.pdf Datei zu \u00f6ffnen, war nicht erfolgreich. Bitte navigieren "
       L"Sie "
       L"mit Ihrem Dateibrowser zur Datei .\\_Help\\Hilfe.pdf und \u00f6ffnen Sie sie mit Ihrer "
       L"Standard-PDF-Anwendung."}},
-    {msg::kHideRejected,
+    {Message::HideRejected,
      {L"Hiding request is rejected. Only the first instance is allowed to be hidden.",
       L"Der Befehl zum Verstecken des Fensters wurde abgelehnt. Nur die erste Instanz darf "
       L"versteckt werden."}},
-    {msg::kLine, {L"Line ", L"Zeile "}},
-    {msg::kTryingToRead, {L"Trying to read from ", L"Versuche von "}},
-    {msg::kNoFilesFound,
+    {Message::Line, {L"Line ", L"Zeile "}},
+    {Message::TryingToRead, {L"Trying to read from ", L"Versuche von "}},
+    {Message::NoFilesFound,
      {L". No files were found there.", L" zu lesen. Es wurden keine Dateien gefunden."}},
-    {msg::kNetworkDriveNotFound,
+    {Message::NetworkDriveNotFound,
      {L". The network drive was not yet found.",
       L" zu lesen. Das Netzwerklaufwerk wurde noch nicht gefunden."}},
-    {msg::kEventFileMissing, {L"The requested date file ", L"Die angeforderte Erinnerungsdatei "}},
-    {msg::kEventFileMissingEnd,
+    {Message::EventFileMissing,
+     {L"The requested date file ", L"Die angeforderte Erinnerungsdatei "}},
+    {Message::EventFileMissingEnd,
      {L" was not found an cannot be read.",
       L" wurde nicht gefunden und kann daher nicht gelesen werden."}},
-    {msg::kOutdatedExportsDeleted,
+    {Message::OutdatedExportsDeleted,
      {L"The following outdated files in the _Exports folder were deleted: ",
       L"Die folgenden, veralteten Dateien im _Eports Ordner wurden gel\u00f6scht: "}},
-    {msg::kComboCommand, {L"The Combo-box command '", L"Der Combo-Box Befehl '"}},
-    {msg::kComboCommandEnd, {L"' was selected.", L"' wurde ausgew\u00e4hlt."}},
-    {msg::kWindowsError,
+    {Message::ComboCommand, {L"The Combo-box command '", L"Der Combo-Box Befehl '"}},
+    {Message::ComboCommandEnd, {L"' was selected.", L"' wurde ausgew\u00e4hlt."}},
+    {Message::WindowsError,
      {L"An error has occurred. The Windows error code was: ",
       L"Ein Fehler ist aufgetreten. Der Windows Fehlercode war: "}},
-    {msg::kProcessId, {L"Tindlow Process ID = ", L"Tindlow Prozess ID = "}},
-    {msg::kSettingsFileNotOpened,
+    {Message::ProcessId, {L"Tindlow Process ID = ", L"Tindlow Prozess ID = "}},
+    {Message::SettingsFileNotOpened,
      {L"Attention, the settings-file could not be opened. A new one will be created when closing "
       L"the application. The Windows error code was: ",
       L"Achtung, die Settings-Datei konnte nicht ge\u00f6ffnet werden. Beim Schlie\u00dfen der "
       L"Anwendung "
       L"wird eine neue Datei erzeugt. Der Windows Fehlercode war: "}},
-    {msg::kKeyFileNotIdentified,
+    {Message::KeyFileNotIdentified,
      {L"Sorry, but a corresponding event file could not be identified. Your listbox selection "
       L"was: ",
       L"Die zugeh\u00f6rige Ereignisdatei konnte leider nicht identfiziert werden. Ihre Listbox "
       L"Markierung war: "}},
-    {msg::kIdentifiedFilePath,
+    {Message::IdentifiedFilePath,
      {L"The identified file path and name is: ", L"Der ermittelte Dateipfad und Name lautet: "}},
-    {msg::kRowNumber, {L"The row number is: ", L"Die Zeilennummer lautet: "}},
-    {msg::kReminderKey, {L"The reminder key is: ", L"Der Reminder Schl\u00fcssel lautet: "}},
-    {msg::kWrongKeyLine,
+    {Message::RowNumber, {L"The row number is: ", L"Die Zeilennummer lautet: "}},
+    {Message::ReminderKey, {L"The reminder key is: ", L"Der Reminder Schl\u00fcssel lautet: "}},
+    {Message::WrongKeyLine,
      {L"Sorry, but you have selected a wrong line. It does not contain a valid reminder key (a "
       L"long random string).",
       L"Achtung, Sie haben eine falsche Zeile ausgew\u00e4hlt. Sie enth\u00e4lt keinen Reminder "
       L"Schl\u00fcssel "
       L"(eine lange Zufalls-Zeichenkette)."}},
-    {msg::kLastRemindersEmpty,
+    {Message::LastRemindersEmpty,
      {L"Sorry, but the last reminders list was empty.",
       L"Die Liste mit den zuletzt ausgesendeten Erinnerungen ist leider leer."}},
-    {msg::kNoFileNameInLine,
+    {Message::NoFileNameInLine,
      {L"Sorry, but the selected listbox line does not contain a file name. The selected line "
       L"was: ",
       L"Der ausgew\u00e4hlte Listbox Eintrag enth\u00e4lt leider keinen Dateinamen. Die "
       L"ausgew\u00e4hlte Zeile "
       L"war: "}},
-    {msg::kIntervalInvalidCharacters,
+    {Message::IntervalInvalidCharacters,
      {L"Incorrect entry in interval column. Erroneous input cannot be processed. Please correct "
       L"it. Your entry was: \n",
       L"Inkorrekter Eintrag in der Intervallspalte. Fehlerhafte Eingaben k\u00f6nnen nicht "
       L"verarbeitet "
       L"werden. Bitte korrigieren Sie Ihren Eintrag. Er war: \n"}},
-    {msg::kIntervalFailedChecks,
+    {Message::IntervalFailedChecks,
      {L"Incorrect entry in interval column. Erroneous input cannot be processed. Please correct "
       L"it. The recognized error was: \n",
       L"Inkorrekter Eintrag in der Intervallspalte. Fehlerhafte Eingaben k\u00f6nnen nicht "
       L"verarbeitet "
       L"werden. Bitte korrigieren Sie Ihren Eintrag. Der erkannte Fehler war: \n"}},
-    {msg::kFileLabel, {L"File: ", L"Datei: "}},
-    {msg::kLineLabel, {L"Line: ", L"Zeile: "}},
-    {msg::kMonthNotDivisibleBy30,
+    {Message::FileLabel, {L"File: ", L"Datei: "}},
+    {Message::LineLabel, {L"Line: ", L"Zeile: "}},
+    {Message::MonthNotDivisibleBy30,
      {L"Month value not divisible by 30. ", L"Der Monatswert ist nicht durch 30 teilbar. "}},
-    {msg::kWeekAbove5, {L"Week value > 5. ", L"Wochenwert > 5. "}},
-    {msg::kMonthDayAbove31, {L"Month day value > 31. ", L"Monatstag > 31. "}},
-    {msg::kStartXCorrected,
+    {Message::WeekAbove5, {L"Week value > 5. ", L"Wochenwert > 5. "}},
+    {Message::MonthDayAbove31, {L"Month day value > 31. ", L"Monatstag > 31. "}},
+    {Message::StartXCorrected,
      {L"The saved x start position of the Tindlow window was not plausible and was corrected.",
       L"Die gespeicherte x-Startposition des Tindlow Fensters war nicht plausibel und wurde "
       L"korrigiert."}},
-    {msg::kStartYCorrected,
+    {Message::StartYCorrected,
      {L"The saved y start position of the Tindlow window was not plausible and was corrected.",
       L"Die gespeicherte y-Startposition des Tindlow Fensters war nicht plausibel und wurde "
       L"korrigiert."}},
-    {msg::kFilePathLabel, {L"File name and path: ", L"Dateiname und Pfad: "}},
-    {msg::kLineNumberLabel, {L"Line number in file: ", L"Zeilennummer in der Datei : "}},
-    {msg::kInvalidCharacters, {L"Invalid characters = ", L"Ung\u00fcltige Zeichen = "}},
-    {msg::kWeekZero, {L"Week value = 0. ", L"Wochenwert = 0. "}},
-    {msg::kPostPeriodShortened,
+    {Message::FilePathLabel, {L"File name and path: ", L"Dateiname und Pfad: "}},
+    {Message::LineNumberLabel, {L"Line number in file: ", L"Zeilennummer in der Datei : "}},
+    {Message::InvalidCharacters, {L"Invalid characters = ", L"Ung\u00fcltige Zeichen = "}},
+    {Message::WeekZero, {L"Week value = 0. ", L"Wochenwert = 0. "}},
+    {Message::PostPeriodShortened,
      {L"Attention, periodical events, initiated by one single reminder line in a file, must not "
       L"overlap. Thus, the post-event-remind-period was shortened. ",
       L"Achtung, periodische Ereignisse, verursacht durch eine einzige Erinnerungszeile in einer "
       L"Datei, d\u00fcrfen sich nicht \u00fcberlappen. Daher wurde die Nach-Erinnerungsperiode "
       L"verkleinert. "}},
-    {msg::kBothPeriodsShortened,
+    {Message::BothPeriodsShortened,
      {L"Attention, periodical events, initiated by one single reminder line in a file, must not "
       L"overlap. Thus, the pre-event-remind-period as well as the post-event-remind-period was "
       L"shortened. ",
       L"Achtung, periodische Ereignisse, verursacht durch eine einzige Erinnerungszeile in einer "
       L"Datei, d\u00fcrfen sich nicht \u00fcberlappen. Daher wurde sowohl die Vor- als auch die "
       L"Nach-Erinnerungsperiode verkleinert. "}},
-    {msg::kPostTriggerFromNowOn,
+    {Message::PostTriggerFromNowOn,
      {L"The applied post-trigger value is from now on: ",
       L"Die angewendete Nach-Erinnerungsperiode ist von jetzt an: "}},
-    {msg::kPreTriggerFromNowOn,
+    {Message::PreTriggerFromNowOn,
      {L"The applied pre-trigger value is from now on: ",
       L"Die angewendete Vor-Erinnerungsperiode ist von jetzt an: "}},
-    {msg::kSecondsUnit, {L" seconds", L" Sekunden"}},
-    {msg::kMinutesUnit, {L" minutes", L" Minuten"}},
-    {msg::kHoursUnit, {L" hours", L" Stunden"}},
-    {msg::kDaysUnit, {L" days", L" Tage"}},
-    {msg::kEvent, {L"Event", L"Ereignis"}},
-    {msg::kPreviewSuffix, {L" Preview", L" Vorschau"}},
-    {msg::kLookBackSuffix, {L" Loop-back", L" R\u00fcckschau"}},
-    {msg::kInputDate, {L"Input Date: ", L"Eingabedatum: "}},
-    {msg::kTriggerDate, {L"Trigger Date: ", L"Trigger Datum: "}},
-    {msg::kExcelDoubleNote,
+    {Message::SecondsUnit, {L" seconds", L" Sekunden"}},
+    {Message::MinutesUnit, {L" minutes", L" Minuten"}},
+    {Message::HoursUnit, {L" hours", L" Stunden"}},
+    {Message::DaysUnit, {L" days", L" Tage"}},
+    {Message::Event, {L"Event", L"Ereignis"}},
+    {Message::PreviewSuffix, {L" Preview", L" Vorschau"}},
+    {Message::LookBackSuffix, {L" Loop-back", L" R\u00fcckschau"}},
+    {Message::InputDate, {L"Input Date: ", L"Eingabedatum: "}},
+    {Message::TriggerDate, {L"Trigger Date: ", L"Trigger Datum: "}},
+    {Message::ExcelDoubleNote,
      {L" [converted by Excel into the double format during the export to *.csv]",
       L" [von Excel in double Format konvertiert beim Export nach *.csv]"}},
-    {msg::kLastRemindersSuffix, {L" Reminders.txt", L" Erinnerungen.txt"}},
-    {msg::kCompleteDictionarySuffix,
+    {Message::LastRemindersSuffix, {L" Reminders.txt", L" Erinnerungen.txt"}},
+    {Message::CompleteDictionarySuffix,
      {L" CompleteDictionaryContent.txt", L" KompletterDictionaryInhalt.txt"}},
-    {msg::kTestReminder,
+    {Message::TestReminder,
      {L"The user has triggered a test-reminder.",
       L"Der Benutzer hat einen Test-Erinnerung ausgel\u00f6st."}},
-    {msg::kNextLastEventNotFound,
+    {Message::NextLastEventNotFound,
      {L"The reminder-key was found, but unfortunately the next/last event could not be "
       L"determined.",
       L"Der Reminder-Schl\u00fcssel wurde gefunden, aber das n\u00e4chste/letzte Ereignis konnte "
       L"leider "
       L"nicht ermittelt werden."}},
-    {msg::kDateInputError,
+    {Message::DateInputError,
      {L"Error in the input date. The command cannot be executed.",
       L"Fehler im eingegebenen Datum. Der Befehl kann nicht ausgef\u00fchrt werden."}},
-    {msg::kDateSimulation, {L"Date Simulation: ", L"Simulation eines Datums: "}},
-    {msg::kNoEventsOnSimulatedDay,
+    {Message::DateSimulation, {L"Date Simulation: ", L"Simulation eines Datums: "}},
+    {Message::NoEventsOnSimulatedDay,
      {L"No events were found for the simulated day.",
       L"F\u00fcr den simulierten Tag wurden keine Ereignisse gefunden."}},
-    {msg::kDateSimulationSuffix, {L" DateSimulation", L" DatumSimulation"}},
-    {msg::kTodaysDictionarySuffix,
+    {Message::DateSimulationSuffix, {L" DateSimulation", L" DatumSimulation"}},
+    {Message::TodaysDictionarySuffix,
      {L" TodaysDictionaryContent.txt", L" HeutigerDictionaryInhalt.txt"}},
     // The German text has no leading blank.
-    {msg::kNoReminderToday,
+    {Message::NoReminderToday,
      {L" No reminder will be output today.", L"Heute wird keine Erinnerung ausgegeben."}},
-    {msg::kIncTypeLegend,
+    {Message::IncTypeLegend,
      {L" [0=notused 1=single 2=days 3=months 4=years 5=month2weekdayPointer "
       L"6=month2monthdayPointer]",
       L" [0=nicht_benutzt 1=Einzelereignis 2=Tage 3=Monate 4=Jahre 5=MonatAufWochentagZeiger "
       L"6=MonatAufMonatstagZeiger]"}},
-    {msg::kTickCount,
+    {Message::TickCount,
      {L"Tick-count value since computer start (milli seconds): ",
       L"Tick-Count Wert seit dem Computer Start (Millisekunden): "}},
-    {msg::kFileNotWritten, {L"The file ", L"Die Datei "}},
-    {msg::kFileNotWrittenReason,
+    {Message::FileNotWritten, {L"The file ", L"Die Datei "}},
+    {Message::FileNotWrittenReason,
      {L" could not be written, so it keeps its previous content. Reason: ",
       L" konnte nicht geschrieben werden und beh\u00e4lt daher ihren bisherigen Inhalt. "
       L"Grund: "}},
-    {msg::kKeyHoldsSeparator,
+    {Message::KeyHoldsSeparator,
      {L"The reminder key of this line contains \"<@@@>\", which separates the fields of the "
       L"emitted reminders file; its reminders could not be remembered and would be given again "
       L"after every reload. The line is skipped. Please change the key. The key was: ",
@@ -253,9 +267,9 @@ constexpr MessageText kMessages[] = {
       L"Datei der ausgesendeten Erinnerungen trennt; ihre Erinnerungen k\u00f6nnten nicht "
       L"vermerkt werden und k\u00e4men nach jedem Neuladen wieder. Die Zeile wird "
       L"\u00fcbersprungen. Bitte \u00e4ndern Sie den Schl\u00fcssel. Der Schl\u00fcssel war: "}},
-    {msg::kExportNotWritten,
+    {Message::ExportNotWritten,
      {L" could not be written. Reason: ", L" konnte nicht geschrieben werden. Grund: "}},
-    {msg::kKeyOfTestReminder,
+    {Message::KeyOfTestReminder,
      {L"The reminder key of this line is the key of the test reminder, whose reminders are never "
       L"remembered; they would be given again after every reload. The line is skipped. Please "
       L"change the key. The key was: ",
@@ -263,6 +277,25 @@ constexpr MessageText kMessages[] = {
       L"deren Erinnerungen nie vermerkt werden; sie k\u00e4men nach jedem Neuladen wieder. Die "
       L"Zeile wird \u00fcbersprungen. Bitte \u00e4ndern Sie den Schl\u00fcssel. Der "
       L"Schl\u00fcssel war: "}},
+    {Message::SettingsFileCreated,
+     {L"The settings-file was missing and newly created.",
+      L"Die Settings-Datei fehlte und wurde neu erzeugt."}},
+    {Message::SettingsReading, sameInBoth(L"Read/Lese ")},
+    {Message::SettingsLine, sameInBoth(L"Line/Zeile ")},
+    {Message::LanguageHeading, {L"English: \n", L"Deutsch: \n"}},
+    {Message::NoWindowHandle,
+     sameInBoth(L"No handle to The Tindlow window was received [in the OnPaint() function]. The "
+                L"application cannot work correctly.")},
+    {Message::FileErrorCaption, sameInBoth(L"GetLastError")},
+    {Message::NetworkPathMissing, sameInBoth(L"The network path ")},
+    {Message::NetworkPathMissingAt, sameInBoth(L" was not found on ")},
+    {Message::ClipboardNotOpened, sameInBoth(L"Cannot open the clipboard")},
+    {Message::ClipboardNotEmptied, sameInBoth(L"Cannot empty the clipboard")},
+    {Message::ClipboardNotFilled, sameInBoth(L"Unable to insert clipboard data")},
+    {Message::CompleteDictionaryHeading,
+     sameInBoth(L"Current Content of the Reminder Dictionary:\n")},
+    {Message::TodaysDictionaryHeading,
+     sameInBoth(L"Today's Content of the Reminder Dictionary:\n")},
 };
 
 constexpr Bilingual kDocumentMenu[kDocumentMenuCount] = {
@@ -370,21 +403,52 @@ constexpr Bilingual kButtonTooltips[kButtonTextCount] = {
      L"L\u00f6scht den Inhalt der Listbox unterhalb dieses Buttons"},
 };
 
+// Both texts given; the German one a translation unless the text is marked alike in both.
+constexpr bool filled(const Bilingual& text) {
+    if (text.english == nullptr || text.german == nullptr || text.english[0] == L'\0' ||
+        text.german[0] == L'\0') {
+        return false;
+    }
+    return text.sameInBoth == (std::wstring_view(text.english) == std::wstring_view(text.german));
+}
+
+// Every message once, in the order of the enumeration, each with both texts.
+constexpr bool completeAndInOrder() {
+    for (std::size_t i = 0; i < std::size(kMessages); ++i) {
+        if (static_cast<std::size_t>(kMessages[i].message) != i || !filled(kMessages[i].text)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(std::size(kMessages) == kMessageCount, "one text per message");
+static_assert(completeAndInOrder(), "the texts in the order of Message, each in both languages");
+
 template <std::size_t N>
-std::vector<std::wstring> pick(const Bilingual (&texts)[N], bool english) {
-    std::vector<std::wstring> out;
-    out.reserve(N);
+constexpr bool allFilled(const Bilingual (&texts)[N]) {
     for (const Bilingual& text : texts) {
-        out.emplace_back(english ? text.english : text.german);
+        if (!filled(text)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(allFilled(kDocumentMenu) && allFilled(kCommandMenu) && allFilled(kLabels) &&
+              allFilled(kButtonCaptions) && allFilled(kButtonTooltips));
+
+template <std::size_t N>
+std::array<std::wstring, N> pick(const Bilingual (&texts)[N], bool english) {
+    std::array<std::wstring, N> out;
+    for (std::size_t i = 0; i < N; ++i) {
+        out[i] = english ? texts[i].english : texts[i].german;
     }
     return out;
 }
 
 TextTables build(bool english) {
-    TextTables tables = emptyTables();
+    TextTables tables;
     for (const MessageText& entry : kMessages) {
-        tables.messages[static_cast<std::size_t>(entry.index)] =
-            english ? entry.text.english : entry.text.german;
+        tables.messages[entry.message] = english ? entry.text.english : entry.text.german;
     }
     tables.documentMenu = pick(kDocumentMenu, english);
     tables.commandMenu = pick(kCommandMenu, english);
@@ -397,14 +461,7 @@ TextTables build(bool english) {
 }  // namespace
 
 TextTables emptyTables() {
-    TextTables tables;
-    tables.messages.resize(kMessageCount);
-    tables.documentMenu.resize(kDocumentMenuCount);
-    tables.commandMenu.resize(kCommandMenuCount);
-    tables.labels.resize(kLabelCount);
-    tables.buttonCaptions.resize(kButtonTextCount);
-    tables.buttonTooltips.resize(kButtonTextCount);
-    return tables;
+    return {};
 }
 
 const TextTables& englishTables() {
@@ -423,15 +480,6 @@ bool selectsEnglish(const std::wstring& languageSetting) {
 
 const TextTables& tablesFor(const std::wstring& languageSetting) {
     return selectsEnglish(languageSetting) ? englishTables() : germanTables();
-}
-
-std::wstring checkBoxTooltip(const std::wstring& languageSetting) {
-    if (selectsEnglish(languageSetting)) {
-        return L"Stops/re-enables entries to the list-box below. No entries are made as long as "
-               L"the checkmark is set.";
-    }
-    return L"Stoppt/startet Eintr\u00e4ge in die Listbox unterhalb dieser Checkbox. Solange das "
-           L"H\u00e4kchen gesetzt ist, werden keine Eintr\u00e4ge in die Listbox gemacht.";
 }
 
 }  // namespace tindlow

@@ -15,7 +15,7 @@ namespace {
 void appendBlock(std::wstring& text, const ReminderEntry& e, ProgramSeconds nextEventTimeSec,
                  const TextTables& texts, const std::wstring& dashLine) {
     const auto& m = texts.messages;
-    const std::wstring& seconds = m[msg::kSecondsUnit];
+    const std::wstring& seconds = m[Message::SecondsUnit];
     auto timeLine = [&](const wchar_t* label, ProgramSeconds value) {
         return label + fixed2Text(value) + seconds + L" [=>" + formatDateTime(value) + L"]\n";
     };
@@ -24,24 +24,24 @@ void appendBlock(std::wstring& text, const ReminderEntry& e, ProgramSeconds next
     text += L"sWhat: " + e.sWhat() + L"\n";
     text += L"sText : " + e.sText() + L"\n";
     text += L"sDate : " + e.sDate() + L"\n";
-    text += L"sTime : " + e.sTime() + m[msg::kExcelDoubleNote] + L"\n";
-    text += L"sPretrigg : " + e.sPretrigg() + m[msg::kMinutesUnit] + L"\n";
+    text += L"sTime : " + e.sTime() + m[Message::ExcelDoubleNote] + L"\n";
+    text += L"sPretrigg : " + e.sPretrigg() + m[Message::MinutesUnit] + L"\n";
     text += L"sRepeat : " + e.sRepeat() + L"\n";
     text += L"sInterval : " + e.sInterval() + L"\n";
     text += L"sRowNumber : " + e.sRowNumber() + L"\n";
     text += L"dayTime : " + fixed2Text(e.dayTime) + seconds + L" [=>" + formatTimeOfDay(e.dayTime) +
             L"]\n";
     text += L"preTrigger : " + fixed2Text(e.preTrigger) + seconds + L" [=>" +
-            fixed2Text(e.preTrigger / 60.0) + m[msg::kMinutesUnit] + L"]\n";
+            fixed2Text(e.preTrigger / 60.0) + m[Message::MinutesUnit] + L"]\n";
     text += L"postTrigger : " + fixed2Text(e.postTrigger) + seconds + L" [=>" +
-            fixed2Text(e.postTrigger / 3600.0) + m[msg::kHoursUnit] + L"]\n";
+            fixed2Text(e.postTrigger / 3600.0) + m[Message::HoursUnit] + L"]\n";
     text += timeLine(L"nextAskSec: ", e.state.nextAskSec);
     text += timeLine(L"nextEventTimeSec: ", nextEventTimeSec);
     text += timeLine(L"triggerEventTimeSec: ", e.state.triggerEventTimeSec);
     text += timeLine(L"lastOutputSec: ", e.state.lastOutputSec);
     text += L"repeat : " + intText(e.repeat) + L"\n";
     text += L"interval : " + intText(e.interval) + L"\n";
-    text += L"incType : " + intText(number(e.incType)) + m[msg::kIncTypeLegend] + L"\n";
+    text += L"incType : " + intText(number(e.incType)) + m[Message::IncTypeLegend] + L"\n";
     text += L"dayPointer: " + intText(e.dayPointer) + L"\n";
     text += L"remindMatrix: " + hexText(e.state.remindMatrix) + L" [=>bin: " +
             binaryText(e.state.remindMatrix) + L"]\n";
@@ -52,7 +52,7 @@ void appendBlock(std::wstring& text, const ReminderEntry& e, ProgramSeconds next
 
 void writeCompleteReport(const Dictionary& complete, const DayMonthYear& day,
                          const TextTables& texts, const std::wstring& dashLine, TextSink& sink) {
-    sink.write(L"Current Content of the Reminder Dictionary:\n");
+    sink.write(texts.messages[Message::CompleteDictionaryHeading]);
     std::wstring block;
     for (const ReminderEntry& entry : complete) {
         block.clear();
@@ -63,10 +63,10 @@ void writeCompleteReport(const Dictionary& complete, const DayMonthYear& day,
 
 void writeTodaysReport(const Dictionary& today, const TextTables& texts,
                        const std::wstring& dashLine, TextSink& sink) {
-    sink.write(L"Today's Content of the Reminder Dictionary:\n");
+    sink.write(texts.messages[Message::TodaysDictionaryHeading]);
     if (today.empty()) {
         // German has no leading blank; neither has a line end.
-        sink.write(texts.messages[msg::kNoReminderToday]);
+        sink.write(texts.messages[Message::NoReminderToday]);
     }
     std::wstring block;
     for (const ReminderEntry& entry : today) {

@@ -70,9 +70,8 @@ class PreviewRun {
 
 std::wstring headerText(std::int32_t dayCount, bool lookBack, const TextTables& texts) {
     const auto& m = texts.messages;
-    return m[msg::kEvent] +
-           m[static_cast<std::size_t>(lookBack ? msg::kLookBackSuffix : msg::kPreviewSuffix)] +
-           L" " + intText(dayCount) + m[msg::kDaysUnit] + L":\n";
+    return m[Message::Event] + m[lookBack ? Message::LookBackSuffix : Message::PreviewSuffix] +
+           L" " + intText(dayCount) + m[Message::DaysUnit] + L":\n";
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void cleanUpExports(FileSystem& files, const std::wstring& exportsDirectory, con
             continue;
         }
         if (!deleted) {
-            log.log(texts.messages[msg::kOutdatedExportsDeleted]);
+            log.log(texts.messages[Message::OutdatedExportsDeleted]);
             deleted = true;
         }
         files.deleteFile(exportsDirectory + name);

@@ -98,8 +98,8 @@ std::vector<Instance> instancesOf(const ReminderEntry& entry, const EventRule& r
             trimmed(withPlaceholdersFilled(entry.sWhat() + entry.sText(), entry, context)));
         const std::wstring text = trimmed(withPlaceholdersFilled(entry.sText(), entry, context));
         instance.description = utf8FromWide((text.empty() ? std::wstring() : text + L"\n") +
-                                            texts.messages[msg::kFileLabel] + entry.sFile() +
-                                            L"\n" + texts.messages[msg::kLineLabel] +
+                                            texts.messages[Message::FileLabel] + entry.sFile() +
+                                            L"\n" + texts.messages[Message::LineLabel] +
                                             entry.sRowNumber() + L"\n" + L"Key: " + entry.sKey());
         instances.push_back(std::move(instance));
         day = found->day + 1;

@@ -62,13 +62,13 @@ void appendReminderLine(std::wstring& line, const ReminderEntry& entry,
     line.reserve(start + texts.size(EntryText::What) + texts.size(EntryText::Text) +
                  texts.size(EntryText::Date) + entry.sFile().size() +
                  texts.size(EntryText::RowNumber) + texts.size(EntryText::Key) + 160);
-    line.append(m[msg::kEvent]).append(L": ");
+    line.append(m[Message::Event]).append(L": ");
     text(EntryText::What);
     text(EntryText::Text);
-    line.append(L" [").append(m[msg::kInputDate]);
+    line.append(L" [").append(m[Message::InputDate]);
     text(EntryText::Date);
     line.append(L"]");
-    line.append(L" [").append(m[msg::kTriggerDate]);
+    line.append(L" [").append(m[Message::TriggerDate]);
     if (context.previewMode) {
         appendDateTime(line, context.eventTimeSec);
         line.append(L"]");
@@ -78,8 +78,8 @@ void appendReminderLine(std::wstring& line, const ReminderEntry& entry,
             .append(intText(std::popcount(entry.state.remindMatrix)))
             .append(L" Reminder]");
     }
-    line.append(L" [").append(m[msg::kFileLabel]).append(entry.sFile());
-    line.append(L"] [").append(m[msg::kLineLabel]);
+    line.append(L" [").append(m[Message::FileLabel]).append(entry.sFile());
+    line.append(L"] [").append(m[Message::LineLabel]);
     text(EntryText::RowNumber);
     line.append(L"] [Key: ");
     text(EntryText::Key);
@@ -95,7 +95,8 @@ std::wstring reminderLine(const ReminderEntry& entry, const ReminderTextContext&
 }
 
 std::wstring reminderBoxText(const ReminderEntry& entry, const ReminderTextContext& context) {
-    std::wstring text = context.texts.messages[msg::kEvent] + L": " + entry.sWhat() + entry.sText();
+    std::wstring text =
+        context.texts.messages[Message::Event] + L": " + entry.sWhat() + entry.sText();
     fillPlaceholders(text, 0, entry, context);
     return text;
 }

@@ -110,8 +110,8 @@ DocumentChoice documentChoice(const std::wstring& selectedText, const TextTables
                     return {networkPath, std::nullopt};
                 }
                 return {L"", networkPathState == NetworkPathState::None
-                                 ? msg::kNoNetworkPath
-                                 : msg::kNetworkPathNotFound};
+                                 ? Message::NoNetworkPath
+                                 : Message::NetworkPathNotFound};
         }
     }
     return {};

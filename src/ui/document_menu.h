@@ -19,8 +19,8 @@ std::vector<std::wstring> documentMenuLines(const TextTables& texts, const Event
 
 // What choosing a menu line does: open a path, or log one message instead.
 struct DocumentChoice {
-    std::wstring path;           // empty when nothing is to be opened
-    std::optional<int> message;  // message table entry to log instead
+    std::wstring path;               // empty when nothing is to be opened
+    std::optional<Message> message;  // to log instead
 };
 
 // Decides by the first document menu text the selected line contains.

@@ -2,11 +2,6 @@
 
 namespace tindlow {
 
-namespace {
-constexpr int kXNotPlausible = 69;
-constexpr int kYNotPlausible = 70;
-}  // namespace
-
 StartPositionCheck checkStartPosition(std::int32_t x, std::int32_t y, const ScreenRect& window,
                                       int virtualWidth, int virtualHeight) {
     // Wide arithmetic: a hand-edited settings file may hold any 32-bit value.
@@ -23,10 +18,10 @@ StartPositionCheck checkStartPosition(std::int32_t x, std::int32_t y, const Scre
         finding = 3;
     }
     if (y < 0) {
-        return {0, 0, kYNotPlausible};
+        return {0, 0, Message::StartYCorrected};
     }
     if (finding != 0) {
-        return {0, 0, finding == 3 ? kYNotPlausible : kXNotPlausible};
+        return {0, 0, finding == 3 ? Message::StartYCorrected : Message::StartXCorrected};
     }
     return {x, y, std::nullopt};
 }

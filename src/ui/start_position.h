@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/text_tables.h"
 #include "platform/view.h"
 
 namespace tindlow {
@@ -9,7 +10,7 @@ namespace tindlow {
 struct StartPositionCheck {
     std::int32_t x = 0;
     std::int32_t y = 0;
-    std::optional<int> message;  // message table entry of the correction box
+    std::optional<Message> message;  // the correction box
 };
 
 // A window may start up to half its width beyond the left or right edge of the virtual screen;

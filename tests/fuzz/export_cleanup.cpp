@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(log.lines.empty());
     } else {
         FUZZ_CHECK(log.lines.size() == deleted.size() + 2);
-        FUZZ_CHECK(log.lines.front() == englishTables().messages[msg::kOutdatedExportsDeleted]);
+        FUZZ_CHECK(log.lines.front() == englishTables().messages[Message::OutdatedExportsDeleted]);
         FUZZ_CHECK(log.lines.back() == kDash);
         const std::set<std::wstring> logged(log.lines.begin() + 1, log.lines.end() - 1);
         FUZZ_CHECK(logged == deleted);

@@ -583,8 +583,8 @@ class Program {
             fake.view.selectedLine = choice / 4 % static_cast<int>(lines.size());
             return;
         }
-        const std::wstring& reading = englishTables().messages[msg::kReading];
-        const std::wstring& lesen = germanTables().messages[msg::kReading];
+        const std::wstring& reading = englishTables().messages[Message::Reading];
+        const std::wstring& lesen = germanTables().messages[Message::Reading];
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::wstring& line = lines[i];
             const bool wanted = choice % 4 == 2 ? line.find(L"[Key: ") != std::wstring::npos

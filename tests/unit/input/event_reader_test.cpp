@@ -452,11 +452,11 @@ TEST_F(EventReaderTest, DecidesEveryIntervalForm) {
     EXPECT_EQ(keysOf(h.complete), expectedKeys);
     const std::wstring path = L"\nFile name and path: " + kTeam + L"\nLine number in file: ";
     EXPECT_EQ(h.boxesStartingWith(L"Incorrect entry in interval column."),
-              (std::vector<std::wstring>{h.input.texts.messages[msg::kIntervalFailedChecks] +
-                                             L"Month value not divisible by 30. Week value > 5. " +
-                                             path + L"21",
-                                         h.input.texts.messages[msg::kIntervalInvalidCharacters] +
-                                             L"30MWD2; Invalid characters = MWD" + path + L"22"}));
+              (std::vector<std::wstring>{
+                  h.input.texts.messages[Message::IntervalFailedChecks] +
+                      L"Month value not divisible by 30. Week value > 5. " + path + L"21",
+                  h.input.texts.messages[Message::IntervalInvalidCharacters] +
+                      L"30MWD2; Invalid characters = MWD" + path + L"22"}));
 }
 
 TEST_F(EventReaderTest, ErrorBoxesStopAfterTheBudgetButLinesAreStillRefused) {
@@ -475,10 +475,10 @@ TEST_F(EventReaderTest, ErrorBoxesStopAfterTheBudgetButLinesAreStillRefused) {
 TEST_F(EventReaderTest, RefusesKeysWhoseRemindersCouldNotBeRemembered) {
     const struct {
         std::wstring key;
-        int message;
+        Message message;
     } kCases[] = {
-        {L"[a<@@@>b]", msg::kKeyHoldsSeparator},
-        {kTestReminderKey, msg::kKeyOfTestReminder},
+        {L"[a<@@@>b]", Message::KeyHoldsSeparator},
+        {kTestReminderKey, Message::KeyOfTestReminder},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.key);
@@ -487,9 +487,9 @@ TEST_F(EventReaderTest, RefusesKeysWhoseRemindersCouldNotBeRemembered) {
         readLines(L"Tax;;01.01.2025;0;0;0;365;" + c.key +
                   L";2\r\nGood;;01.01.2025;0;0;0;365;[good];3\r\n");
         ASSERT_EQ(h.boxes.shown.size(), 1u);
-        EXPECT_EQ(h.boxes.shown[0].text,
-                  h.input.texts.messages[static_cast<std::size_t>(c.message)] + c.key +
-                      L"\nFile name and path: " + kTeam + L"\nLine number in file: 2");
+        EXPECT_EQ(h.boxes.shown[0].text, h.input.texts.messages[c.message] + c.key +
+                                             L"\nFile name and path: " + kTeam +
+                                             L"\nLine number in file: 2");
         EXPECT_EQ(keysOf(h.complete), std::vector<std::wstring>{L"[good]"});
     }
 }
@@ -527,7 +527,7 @@ TEST_F(EventReaderTest, ShowsTheOverlapMessageAndStoresTheShortenedEntry) {
     readLines(L"Daily;;01.01.2025;0;0;0;1;[daily];4\r\n");
     ASSERT_EQ(h.boxes.shown.size(), 1u);
     EXPECT_TRUE(
-        h.boxes.shown[0].text.starts_with(h.input.texts.messages[msg::kPostPeriodShortened]));
+        h.boxes.shown[0].text.starts_with(h.input.texts.messages[Message::PostPeriodShortened]));
     EXPECT_LT(entry(L"[daily]").postTrigger, 259200.0);
 }
 

@@ -95,7 +95,7 @@ TEST(DecideInterval, RefusesWhatNoFormAllows) {
     const struct {
         const wchar_t* text;
         const wchar_t* invalidChars;
-        std::vector<int> failedChecks;
+        std::vector<Message> failedChecks;
     } kCases[] = {
         {L"30MWD2", L"MWD", {}},
         {L"1 2", L" ", {}},
@@ -103,17 +103,17 @@ TEST(DecideInterval, RefusesWhatNoFormAllows) {
         {L"-30", L"-", {}},
         {L"7d", L"d", {}},
         {L"1.5", L".", {}},
-        {L"45mwd6", L"", {msg::kMonthNotDivisibleBy30, msg::kWeekAbove5}},
-        {L"30mwd0", L"", {msg::kWeekZero}},
-        {L"45mwd0", L"", {msg::kMonthNotDivisibleBy30, msg::kWeekZero}},
-        {L"30mwd-6", L"", {msg::kWeekAbove5}},
-        {L"30mwd99999999999", L"", {msg::kWeekAbove5}},
-        {L"30mmd32", L"", {msg::kMonthDayAbove31}},
-        {L"30mmd-32", L"", {msg::kMonthDayAbove31}},
-        {L"45mmd40", L"", {msg::kMonthNotDivisibleBy30, msg::kMonthDayAbove31}},
+        {L"45mwd6", L"", {Message::MonthNotDivisibleBy30, Message::WeekAbove5}},
+        {L"30mwd0", L"", {Message::WeekZero}},
+        {L"45mwd0", L"", {Message::MonthNotDivisibleBy30, Message::WeekZero}},
+        {L"30mwd-6", L"", {Message::WeekAbove5}},
+        {L"30mwd99999999999", L"", {Message::WeekAbove5}},
+        {L"30mmd32", L"", {Message::MonthDayAbove31}},
+        {L"30mmd-32", L"", {Message::MonthDayAbove31}},
+        {L"45mmd40", L"", {Message::MonthNotDivisibleBy30, Message::MonthDayAbove31}},
         // Saturated month values are no multiples of 30 (and -2147483648 % 30 is no trap).
-        {L"99999999999mwd1", L"", {msg::kMonthNotDivisibleBy30}},
-        {L"-99999999999mmd1", L"", {msg::kMonthNotDivisibleBy30}},
+        {L"99999999999mwd1", L"", {Message::MonthNotDivisibleBy30}},
+        {L"-99999999999mmd1", L"", {Message::MonthNotDivisibleBy30}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << '"');

@@ -194,8 +194,8 @@ TEST_F(SettingsFileTest, UnopenableFileGivesTheBilingualBoxAndKeepsTheValues) {
         ASSERT_EQ(ownBoxes.shown.size(), 1u);
         const std::wstring e = std::to_wstring(row.error);
         EXPECT_EQ(ownBoxes.shown[0].text,
-                  L"English: \n" + englishTables().messages[msg::kSettingsFileNotOpened] + e +
-                      L"\n\nDeutsch: \n" + germanTables().messages[msg::kSettingsFileNotOpened] +
+                  L"English: \n" + englishTables().messages[Message::SettingsFileNotOpened] + e +
+                      L"\n\nDeutsch: \n" + germanTables().messages[Message::SettingsFileNotOpened] +
                       e);
         EXPECT_EQ(ownBoxes.shown[0].icon, BoxIcon::Exclamation);
         EXPECT_FALSE(ownBoxes.shown[0].caption.empty());

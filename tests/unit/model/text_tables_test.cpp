@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,71 +14,23 @@ std::string show(const std::wstring& text) {
     return std::string(text.begin(), text.end());
 }
 
-bool isShown(int index) {
-    return std::find(msg::kShown.begin(), msg::kShown.end(), index) != msg::kShown.end();
-}
-
-void expectSizes(const TextTables& tables) {
-    EXPECT_EQ(tables.messages.size(), kMessageCount);
-    EXPECT_EQ(tables.documentMenu.size(), kDocumentMenuCount);
-    EXPECT_EQ(tables.commandMenu.size(), kCommandMenuCount);
-    EXPECT_EQ(tables.labels.size(), kLabelCount);
-    EXPECT_EQ(tables.buttonCaptions.size(), kButtonTextCount);
-    EXPECT_EQ(tables.buttonTooltips.size(), kButtonTextCount);
-}
-
-TEST(TextTables, EveryCopyHasTheFixedSizes) {
-    EXPECT_EQ(kMessageCount, 111u);
-    EXPECT_EQ(kDocumentMenuCount, 18u);
-    EXPECT_EQ(kCommandMenuCount, 19u);
-    EXPECT_EQ(kLabelCount, 3u);
-    EXPECT_EQ(kButtonTextCount, 8u);
-    {
-        SCOPED_TRACE("English");
-        expectSizes(englishTables());
-    }
-    {
-        SCOPED_TRACE("German");
-        expectSizes(germanTables());
-    }
-    {
-        SCOPED_TRACE("empty");
-        expectSizes(emptyTables());
-    }
+Message nth(std::size_t index) {
+    return static_cast<Message>(index);
 }
 
 TEST(TextTables, EmptyTablesHoldOnlyEmptyTexts) {
     const TextTables tables = emptyTables();
-    for (const auto* table : {&tables.messages, &tables.documentMenu, &tables.commandMenu,
-                              &tables.labels, &tables.buttonCaptions, &tables.buttonTooltips}) {
-        for (const std::wstring& text : *table) {
-            EXPECT_TRUE(text.empty());
-        }
+    for (const std::wstring& text : tables.messages) {
+        EXPECT_TRUE(text.empty());
     }
-}
-
-TEST(TextTables, ShownIndicesAreAscendingAndInRange) {
-    EXPECT_TRUE(std::is_sorted(msg::kShown.begin(), msg::kShown.end()));
-    EXPECT_EQ(std::set<int>(msg::kShown.begin(), msg::kShown.end()).size(), msg::kShown.size());
-    EXPECT_GE(msg::kShown.front(), 0);
-    EXPECT_LT(msg::kShown.back(), static_cast<int>(kMessageCount));
-}
-
-// A shown entry has a text in both languages, and the German one is a translation; the unused
-// indices stay empty so nothing stray is ever shown.
-TEST(TextTables, ShownMessagesAreFilledAndTranslatedOthersEmpty) {
-    const auto& en = englishTables().messages;
-    const auto& de = germanTables().messages;
-    for (int index = 0; index < static_cast<int>(kMessageCount); ++index) {
-        SCOPED_TRACE(index);
-        const auto i = static_cast<std::size_t>(index);
-        if (isShown(index)) {
-            EXPECT_FALSE(en[i].empty());
-            EXPECT_FALSE(de[i].empty());
-            EXPECT_NE(en[i], de[i]);
-        } else {
-            EXPECT_TRUE(en[i].empty());
-            EXPECT_TRUE(de[i].empty());
+    for (const std::span<const std::wstring> table :
+         {std::span<const std::wstring>(tables.documentMenu),
+          std::span<const std::wstring>(tables.commandMenu),
+          std::span<const std::wstring>(tables.labels),
+          std::span<const std::wstring>(tables.buttonCaptions),
+          std::span<const std::wstring>(tables.buttonTooltips)}) {
+        for (const std::wstring& text : table) {
+            EXPECT_TRUE(text.empty());
         }
     }
 }
@@ -88,8 +40,8 @@ TEST(TextTables, MenuLabelAndButtonTextsAreFilledAndTranslated) {
     const TextTables& de = germanTables();
     const struct {
         const char* name;
-        const std::vector<std::wstring>& english;
-        const std::vector<std::wstring>& german;
+        std::span<const std::wstring> english;
+        std::span<const std::wstring> german;
     } kTables[] = {
         {"document menu", en.documentMenu, de.documentMenu},
         {"command menu", en.commandMenu, de.commandMenu},
@@ -108,22 +60,23 @@ TEST(TextTables, MenuLabelAndButtonTextsAreFilledAndTranslated) {
 }
 
 // Fragments are joined with paths, numbers and other entries: a German fragment must keep the
-// blanks and line ends at its edges that the joining relies on. Entries 37, 38 and 102 are
+// blanks and line ends at its edges that the joining relies on. Three texts are
 // shaped differently in German on purpose (" zu lesen. ..." continues "Versuche von " + dir).
 TEST(TextTables, GermanFragmentsJoinLikeTheEnglishOnes) {
     const auto& en = englishTables().messages;
     const auto& de = germanTables().messages;
-    const std::set<int> kOwnStart = {msg::kNoFilesFound, msg::kNetworkDriveNotFound,
-                                     msg::kNoReminderToday};
-    for (const int index : msg::kShown) {
-        SCOPED_TRACE(show(en[static_cast<std::size_t>(index)]));
-        const std::wstring& english = en[static_cast<std::size_t>(index)];
-        const std::wstring& german = de[static_cast<std::size_t>(index)];
+    const std::set<Message> kOwnStart = {Message::NoFilesFound, Message::NetworkDriveNotFound,
+                                         Message::NoReminderToday};
+    for (std::size_t index = 0; index < kMessageCount; ++index) {
+        const Message message = nth(index);
+        SCOPED_TRACE(show(en[message]));
+        const std::wstring& english = en[message];
+        const std::wstring& german = de[message];
         EXPECT_EQ(english.back() == L' ', german.back() == L' ');
         EXPECT_EQ(english.back() == L'\n', german.back() == L'\n');
         EXPECT_EQ(english.find(L'\n') == std::wstring::npos,
                   german.find(L'\n') == std::wstring::npos);
-        if (kOwnStart.count(index) == 0) {
+        if (kOwnStart.count(message) == 0) {
             EXPECT_EQ(english.front() == L' ', german.front() == L' ');
         }
     }
@@ -141,12 +94,12 @@ TEST(TextTables, CommandTextsCarryTheirNumber) {
 
 // These entries become part of export file names.
 TEST(TextTables, FileNameSuffixesAreValidInFileNames) {
-    const int kSuffixes[] = {msg::kPreviewSuffix,        msg::kLookBackSuffix,
-                             msg::kLastRemindersSuffix,  msg::kCompleteDictionarySuffix,
-                             msg::kDateSimulationSuffix, msg::kTodaysDictionarySuffix};
+    const Message kSuffixes[] = {Message::PreviewSuffix,        Message::LookBackSuffix,
+                                 Message::LastRemindersSuffix,  Message::CompleteDictionarySuffix,
+                                 Message::DateSimulationSuffix, Message::TodaysDictionarySuffix};
     for (const TextTables* tables : {&englishTables(), &germanTables()}) {
-        for (const int index : kSuffixes) {
-            const std::wstring& suffix = tables->messages[static_cast<std::size_t>(index)];
+        for (const Message message : kSuffixes) {
+            const std::wstring& suffix = tables->messages[message];
             SCOPED_TRACE(show(suffix));
             EXPECT_EQ(suffix.front(), L' ');
             EXPECT_EQ(suffix.find_first_of(L"\\/:*?\"<>|\n"), std::wstring::npos);
@@ -157,41 +110,39 @@ TEST(TextTables, FileNameSuffixesAreValidInFileNames) {
 // The help and initialization file paths are real relative paths in both languages.
 TEST(TextTables, NoticesNameRealRelativePaths) {
     const struct {
-        int index;
+        Message message;
         const wchar_t* englishPath;
         const wchar_t* germanPath;
     } kCases[] = {
-        {msg::kEnglishHelpMissing, L".\\_Help\\Help.pdf", L".\\_Help\\Help.pdf"},
-        {msg::kGermanHelpMissing, L".\\_Help\\Hilfe.pdf", L".\\_Help\\Hilfe.pdf"},
-        {msg::kIniFileMissing, L".\\_IniFile\\IniFile.csv", L".\\_IniFile\\IniFile.csv"},
+        {Message::EnglishHelpMissing, L".\\_Help\\Help.pdf", L".\\_Help\\Help.pdf"},
+        {Message::GermanHelpMissing, L".\\_Help\\Hilfe.pdf", L".\\_Help\\Hilfe.pdf"},
+        {Message::IniFileMissing, L".\\_IniFile\\IniFile.csv", L".\\_IniFile\\IniFile.csv"},
         // Open Help opens the help file of the active language.
-        {msg::kHelpOpenFailed, L".\\_Help\\Help.pdf", L".\\_Help\\Hilfe.pdf"},
+        {Message::HelpOpenFailed, L".\\_Help\\Help.pdf", L".\\_Help\\Hilfe.pdf"},
     };
     for (const auto& row : kCases) {
-        SCOPED_TRACE(row.index);
-        const auto i = static_cast<std::size_t>(row.index);
-        EXPECT_NE(englishTables().messages[i].find(row.englishPath), std::wstring::npos);
-        EXPECT_NE(germanTables().messages[i].find(row.germanPath), std::wstring::npos);
+        EXPECT_NE(englishTables().messages[row.message].find(row.englishPath), std::wstring::npos);
+        EXPECT_NE(germanTables().messages[row.message].find(row.germanPath), std::wstring::npos);
     }
 }
 
 TEST(TextTables, TellingEntriesAreExact) {
     const auto& en = englishTables().messages;
     const auto& de = germanTables().messages;
-    EXPECT_EQ(en[msg::kInstanceWord], L" Instance ");
-    EXPECT_EQ(de[msg::kInstanceWord], L" Instanz ");
-    EXPECT_EQ(en[msg::kReading], L"Reading ");
-    EXPECT_EQ(de[msg::kReading], L"Lese ");
-    EXPECT_EQ(de[msg::kStopEntriesCaption], L"Stoppe Eintr\u00e4ge");
-    EXPECT_EQ(en[msg::kDaysFieldEmpty].substr(0, 9), L"Attetion,");
-    EXPECT_EQ(en[msg::kEventFileMissingEnd], L" was not found an cannot be read.");
-    EXPECT_EQ(de[msg::kOutdatedExportsDeleted],
+    EXPECT_EQ(en[Message::InstanceWord], L" Instance ");
+    EXPECT_EQ(de[Message::InstanceWord], L" Instanz ");
+    EXPECT_EQ(en[Message::Reading], L"Reading ");
+    EXPECT_EQ(de[Message::Reading], L"Lese ");
+    EXPECT_EQ(de[Message::StopEntriesCaption], L"Stoppe Eintr\u00e4ge");
+    EXPECT_EQ(en[Message::DaysFieldEmpty].substr(0, 9), L"Attetion,");
+    EXPECT_EQ(en[Message::EventFileMissingEnd], L" was not found an cannot be read.");
+    EXPECT_EQ(de[Message::OutdatedExportsDeleted],
               L"Die folgenden, veralteten Dateien im _Eports Ordner wurden gel\u00f6scht: ");
-    EXPECT_EQ(de[msg::kSettingsFileNotOpened],
+    EXPECT_EQ(de[Message::SettingsFileNotOpened],
               L"Achtung, die Settings-Datei konnte nicht ge\u00f6ffnet werden. Beim Schlie\u00dfen "
               L"der Anwendung wird eine neue Datei erzeugt. Der Windows Fehlercode war: ");
-    EXPECT_EQ(de[msg::kNoReminderToday], L"Heute wird keine Erinnerung ausgegeben.");
-    EXPECT_EQ(en[msg::kLookBackSuffix], L" Loop-back");
+    EXPECT_EQ(de[Message::NoReminderToday], L"Heute wird keine Erinnerung ausgegeben.");
+    EXPECT_EQ(en[Message::LookBackSuffix], L" Loop-back");
     EXPECT_EQ(englishTables().buttonCaptions[0], L"Future Events");
     EXPECT_EQ(germanTables().buttonCaptions[7], L"L\u00f6sche Listbox");
     EXPECT_EQ(germanTables().labels[2], L"Befehle:");
@@ -209,7 +160,10 @@ TEST(TextTables, OnlyTheExactWordEnglishSelectsEnglish) {
         SCOPED_TRACE(show(row.setting));
         EXPECT_EQ(selectsEnglish(row.setting), row.english);
         EXPECT_EQ(&tablesFor(row.setting), row.english ? &englishTables() : &germanTables());
-        EXPECT_EQ(checkBoxTooltip(row.setting).rfind(row.english ? L"Stops/" : L"Stoppt/", 0), 0u);
+        EXPECT_EQ(tablesFor(row.setting)
+                      .messages[Message::StopEntriesTooltip]
+                      .rfind(row.english ? L"Stops/" : L"Stoppt/", 0),
+                  0u);
     }
 }
 

@@ -54,10 +54,9 @@ inline PreviewResult eventPreview(const Dictionary& complete, const LocalTime& n
     }
     const auto& m = texts.messages;
     PreviewResult result;
-    result.reportText =
-        m[msg::kEvent] +
-        m[static_cast<std::size_t>(lookBack ? msg::kLookBackSuffix : msg::kPreviewSuffix)] + L" " +
-        intText(dayCount) + m[msg::kDaysUnit] + L":\n";
+    result.reportText = m[Message::Event] +
+                        m[lookBack ? Message::LookBackSuffix : Message::PreviewSuffix] + L" " +
+                        intText(dayCount) + m[Message::DaysUnit] + L":\n";
     appendNumberedLines(found, result.reportText, result.logLines);
     return result;
 }

@@ -28,7 +28,7 @@ TEST(DocumentMenu, ChoiceOpensTheNamedTarget) {
         const wchar_t* selected;
         const wchar_t* path;
         int networkState;
-        std::optional<int> message;
+        std::optional<Message> message;
     } kCases[] = {
         {L"1. Open the Settings File", L"C:\\P\\_Settings\\Settings.txt", 0, std::nullopt},
         {L"2. Open the Initialization File", L"C:\\P\\_IniFile\\IniFile.xlsm", 0, std::nullopt},
@@ -37,8 +37,8 @@ TEST(DocumentMenu, ChoiceOpensTheNamedTarget) {
         {L"5. Open the _NetworkEvents File: N.xlsm", L"\\\\s\\e\\N.xlsm", 3, std::nullopt},
         {L"9. Open the Tindlow Main Directory", L"C:\\P", 0, std::nullopt},
         {L"15. Open the configured Network Path", L"\\\\s\\e\\", 2, std::nullopt},
-        {L"15. Open the configured Network Path", L"", 0, 7},
-        {L"15. Open the configured Network Path", L"", 1, 8},
+        {L"15. Open the configured Network Path", L"", 0, Message::NoNetworkPath},
+        {L"15. Open the configured Network Path", L"", 1, Message::NetworkPathNotFound},
         {L"", L"", 0, std::nullopt},
     };
     for (const auto& c : kCases) {

@@ -13,19 +13,19 @@ TEST(StartPosition, Plausibility) {
     const struct {
         int x, y;
         int expectedX, expectedY;
-        std::optional<int> message;
+        std::optional<Message> message;
     } kCases[] = {
         {-400, 100, -400, 100, std::nullopt},
         {-500, 100, -500, 100, std::nullopt},
-        {-501, 100, 0, 0, 69},
+        {-501, 100, 0, 0, Message::StartXCorrected},
         {1420, 0, 1420, 0, std::nullopt},
-        {1421, 0, 0, 0, 69},
+        {1421, 0, 0, 0, Message::StartXCorrected},
         {0, 880, 0, 880, std::nullopt},
-        {0, 881, 0, 0, 70},
-        {0, -1, 0, 0, 70},
-        {-501, -1, 0, 0, 70},
-        {-501, 881, 0, 0, 70},
-        {INT32_MIN, INT32_MAX, 0, 0, 70},
+        {0, 881, 0, 0, Message::StartYCorrected},
+        {0, -1, 0, 0, Message::StartYCorrected},
+        {-501, -1, 0, 0, Message::StartYCorrected},
+        {-501, 881, 0, 0, Message::StartYCorrected},
+        {INT32_MIN, INT32_MAX, 0, 0, Message::StartYCorrected},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
