@@ -19,7 +19,7 @@
 #include <tuple>
 #include <vector>
 
-#include "commands/command_menu.h"
+#include "commands/date_simulation.h"
 #include "commands/event_search.h"
 #include "model/calendar.h"
 #include "model/dictionary.h"

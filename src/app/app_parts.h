@@ -3,7 +3,8 @@
 #include <string>
 
 #include "app/days_input.h"
-#include "app/event_store.h"
+#include "app/event_loading.h"
+#include "app/export_writer.h"
 #include "app/feedback.h"
 #include "app/language.h"
 #include "app/popup_signal.h"
@@ -34,9 +35,10 @@ struct AppParts {
     LogList& log;
     Language& language;
     Feedback& feedback;
+    ExportWriter& exports;
     WindowPresentation& window;
     DaysInput& daysInput;
-    EventStore& events;
+    EventLoading& events;
     TodaysReminders& todays;
     ReminderService& reminders;
     PopupSignal& popup;

@@ -1,8 +1,6 @@
 #include "app/feedback.h"
 
-#include "model/text_files.h"
 #include "model/text_forms.h"
-#include "reports/export_files.h"
 
 namespace tindlow {
 
@@ -30,27 +28,6 @@ void Feedback::openReportingFailure(const std::wstring& path) {
     if (!result.opened) {
         windowsErrorReport(result.error);
     }
-}
-
-std::wstring Feedback::writeExport(const std::wstring& suffix, const std::wstring& content) {
-    // Named by the time of writing, not the time the report was asked for.
-    const std::wstring path =
-        exportPath(paths_.exportsDirectory, platform_.clock.localTime(), suffix);
-    // The open that follows fails as well and reports that, where the caller reports it.
-    reportWriteFailure(path, writeUnicodeFile(platform_.files, path, content),
-                       UnwrittenFile::LeavesNothing);
-    return path;
-}
-
-std::wstring Feedback::exportAndOpen(const std::wstring& suffix, const std::wstring& text,
-                                     OpenFailure failure) {
-    const std::wstring path = writeExport(suffix, text);
-    if (failure == OpenFailure::Logged) {
-        openReportingFailure(path);
-    } else {
-        static_cast<void>(platform_.shell.open(path));
-    }
-    return path;
 }
 
 void Feedback::showCountedErrorBox(const std::wstring& text) {

@@ -45,7 +45,7 @@ void ReminderService::check(bool started) {
         feedback_.windowsErrorReport(platform_.boxes.showFailure());
     }
 
-    feedback_.exportAndOpen(kRemindersFileSuffix, reminderTexts.fileText);
+    exports_.writeAndOpen(kRemindersFileSuffix, reminderTexts.fileText);
     saveTodaysReminders(todays_, feedback_, platform_.clock, events_.ini().defaultPostTrigger);
 }
 

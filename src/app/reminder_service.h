@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/event_store.h"
+#include "app/event_loading.h"
+#include "app/export_writer.h"
 #include "app/feedback.h"
 #include "app/language.h"
 #include "app/window_presentation.h"
@@ -20,12 +21,13 @@ namespace tindlow {
 class ReminderService {
   public:
     ReminderService(Platform& platform, LogList& log, const Language& language, Feedback& feedback,
-                    const EventStore& events, TodaysReminders& todays, WindowPresentation& window,
-                    const std::wstring& dashLine)
+                    ExportWriter& exports, const EventLoading& events, TodaysReminders& todays,
+                    WindowPresentation& window, const std::wstring& dashLine)
         : platform_(platform),
           log_(log),
           language_(language),
           feedback_(feedback),
+          exports_(exports),
           events_(events),
           todays_(todays),
           window_(window),
@@ -46,7 +48,8 @@ class ReminderService {
     LogList& log_;
     const Language& language_;
     Feedback& feedback_;
-    const EventStore& events_;
+    ExportWriter& exports_;
+    const EventLoading& events_;
     TodaysReminders& todays_;
     WindowPresentation& window_;
     const std::wstring& dashLine_;

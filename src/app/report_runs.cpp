@@ -24,20 +24,20 @@ void runEventPreview(AppParts& parts, bool lookBack, const std::wstring& fileFil
                       parts.platform.clock.localTime(), parts.daysInput.days(), lookBack,
                       fileFilter, language.texts(), report);
     parts.log.logAll(report.result.logLines);
-    parts.feedback.exportAndOpen(
+    parts.exports.writeAndOpen(
         language.text(lookBack ? Message::LookBackSuffix : Message::PreviewSuffix) + L".txt",
         report.result.reportText);
 }
 
 void completeDictionaryReport(AppParts& parts) {
-    parts.feedback.exportAndOpen(parts.language.text(Message::CompleteDictionarySuffix),
-                                 completeReport(parts.events.complete(), parts.todays.builtFor(),
-                                                parts.language.texts(), parts.dashLine),
-                                 OpenFailure::Ignored);
+    parts.exports.writeAndOpen(parts.language.text(Message::CompleteDictionarySuffix),
+                               completeReport(parts.events.complete(), parts.todays.builtFor(),
+                                              parts.language.texts(), parts.dashLine),
+                               OpenFailure::Ignored);
 }
 
 void todaysDictionaryReport(AppParts& parts) {
-    parts.feedback.exportAndOpen(
+    parts.exports.writeAndOpen(
         parts.language.text(Message::TodaysDictionarySuffix),
         todaysReport(parts.todays.entries(), parts.language.texts(), parts.dashLine),
         OpenFailure::Ignored);

@@ -18,16 +18,18 @@ namespace tindlow {
 CTindlowDlg::CTindlowDlg(Platform& platform)
     : platform_(platform),
       log_(platform.view),
-      feedback_(platform, log_, language_, paths_),
+      feedback_(platform, log_, language_),
+      exports_(platform, feedback_, paths_),
       window_(platform.view, language_, feedback_),
       daysInput_(platform.view, log_, language_),
       events_(platform, log_, language_, feedback_, paths_, dashLine_),
       todays_(platform.files, paths_.emittedRemindersFile),
-      reminders_(platform, log_, language_, feedback_, events_, todays_, window_, dashLine_),
+      reminders_(platform, log_, language_, feedback_, exports_, events_, todays_, window_,
+                 dashLine_),
       popup_(platform.files, platform.processes, feedback_),
       unhideKeys_(platform.keys),
-      parts_{platform, log_,       language_, feedback_, window_, daysInput_, events_,
-             todays_,  reminders_, popup_,    run_,      paths_,  dashLine_} {}
+      parts_{platform, log_,    language_,  feedback_, exports_, window_, daysInput_,
+             events_,  todays_, reminders_, popup_,    run_,     paths_,  dashLine_} {}
 
 void CTindlowDlg::onInitDialog() {
     View& view = platform_.view;
@@ -206,7 +208,7 @@ void CTindlowDlg::onEndSession() {
 void CTindlowDlg::closeSequence() {
     writeProgramSettings(parts_);
     saveTodaysReminders(parts_);
-    feedback_.writeExport(kListboxContentSuffix, log_.content());
+    exports_.write(kListboxContentSuffix, log_.content());
     popup_.remove();
 }
 

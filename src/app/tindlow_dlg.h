@@ -4,7 +4,8 @@
 
 #include "app/app_parts.h"
 #include "app/days_input.h"
-#include "app/event_store.h"
+#include "app/event_loading.h"
+#include "app/export_writer.h"
 #include "app/feedback.h"
 #include "app/language.h"
 #include "app/popup_signal.h"
@@ -86,9 +87,10 @@ class CTindlowDlg {
     RunState run_;
     Language language_;
     Feedback feedback_;
+    ExportWriter exports_;
     WindowPresentation window_;
     DaysInput daysInput_;
-    EventStore events_;
+    EventLoading events_;
     TodaysReminders todays_;
     ReminderService reminders_;
     PopupSignal popup_;

@@ -7,7 +7,8 @@
 #include "app/reloading.h"
 #include "app/reminder_saving.h"
 #include "app/report_runs.h"
-#include "commands/command_menu.h"
+#include "commands/command_outputs.h"
+#include "commands/date_simulation.h"
 #include "commands/event_search.h"
 #include "commands/key_lookup.h"
 #include "commands/log_lines.h"
@@ -64,7 +65,7 @@ void copyLogListToClipboard(AppParts& parts, const std::wstring&) {
 }
 
 void showLogListInEditor(AppParts& parts, const std::wstring&) {
-    parts.feedback.exportAndOpen(kListboxContentSuffix, parts.log.content());
+    parts.exports.writeAndOpen(kListboxContentSuffix, parts.log.content());
 }
 
 void showLastReminders(AppParts& parts, bool inEditor) {
@@ -76,8 +77,7 @@ void showLastReminders(AppParts& parts, bool inEditor) {
     parts.log.logAll(output.lines);
     parts.log.log(parts.dashLine);
     if (inEditor) {
-        parts.feedback.exportAndOpen(parts.language.text(Message::LastRemindersSuffix),
-                                     output.text);
+        parts.exports.writeAndOpen(parts.language.text(Message::LastRemindersSuffix), output.text);
     } else {
         // Requested output, not an error: outside the error box budget.
         parts.platform.boxes.show(output.text, kBoxCaption, BoxIcon::Information);
@@ -171,8 +171,8 @@ void simulateDate(AppParts& parts, const std::wstring&) {
         dateSimulation(parts.run.started ? parts.events.complete() : notLoaded, *date,
                        parts.platform.clock.localTime(), parts.language.texts());
     parts.log.logAll(result.logLines);
-    parts.feedback.exportAndOpen(parts.language.text(Message::DateSimulationSuffix) + L".txt",
-                                 result.text);
+    parts.exports.writeAndOpen(parts.language.text(Message::DateSimulationSuffix) + L".txt",
+                               result.text);
 }
 
 void showTickCount(AppParts& parts, const std::wstring&) {

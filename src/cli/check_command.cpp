@@ -323,7 +323,7 @@ int checkProgramDirectory(FileSystem& files, const std::optional<std::wstring>& 
     ProgramDirectory& directory = *loaded;
     DiscardedLog log;
     ProblemList problems;
-    const DirectoryReading reading = readProgramSettings(files, language, log, directory);
+    const DirectoryReading reading = readDirectorySettings(files, language, log, directory);
     if (reading == DirectoryReading::NoDirectory) {
         out << "tindlow: the program directory cannot be read: "
             << utf8FromWide(files.currentDirectory()) << "\n";

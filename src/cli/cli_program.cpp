@@ -7,7 +7,7 @@
 #include "cli/check_command.h"
 #include "cli/name_resolution.h"
 #include "cli/program_directory.h"
-#include "commands/command_menu.h"
+#include "commands/date_simulation.h"
 #include "commands/event_search.h"
 #include "model/calendar.h"
 #include "model/date_text.h"
@@ -99,7 +99,7 @@ using LoadedCommand = int (*)(const CliRequest& request, CliSystem& system,
 // Reads the settings and the initialization file; the exit status when the run ends there.
 std::optional<int> readDirectory(const CliRequest& request, CliSystem& system,
                                  ProgramDirectory& directory, LogSink& log) {
-    switch (readProgramSettings(system.files, request.language, log, directory)) {
+    switch (readDirectorySettings(system.files, request.language, log, directory)) {
         case DirectoryReading::NoDirectory:
             return failWith(
                 system, kExitNoDirectory,

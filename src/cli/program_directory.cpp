@@ -4,9 +4,9 @@
 
 namespace tindlow {
 
-DirectoryReading readProgramSettings(const FileSystem& files,
-                                     const std::optional<std::wstring>& language, LogSink& log,
-                                     ProgramDirectory& directory) {
+DirectoryReading readDirectorySettings(const FileSystem& files,
+                                       const std::optional<std::wstring>& language, LogSink& log,
+                                       ProgramDirectory& directory) {
     const std::wstring root = files.currentDirectory();
     if (!files.isDirectory(root)) {
         return DirectoryReading::NoDirectory;

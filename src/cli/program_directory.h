@@ -75,9 +75,9 @@ class LoadedDirectory {
 
 // Reads the settings file (and takes the language, unless one is given) and the
 // initialization file. The event files are read by loadEvents.
-DirectoryReading readProgramSettings(const FileSystem& files,
-                                     const std::optional<std::wstring>& language, LogSink& log,
-                                     ProgramDirectory& directory);
+DirectoryReading readDirectorySettings(const FileSystem& files,
+                                       const std::optional<std::wstring>& language, LogSink& log,
+                                       ProgramDirectory& directory);
 
 // Loads every event file as the window does. `log` receives the loading's log lines, `observer`
 // (when given) what the loading makes of each line.

@@ -320,7 +320,7 @@ constexpr Bilingual kDocumentMenu[kDocumentMenuCount] = {
     {L"Open the configured Network Path", L"\u00d6ffne den konfigurierten Netzwerkpfad"},
 };
 
-// The number is part of the text: the dispatcher matches whole texts.
+// Each text begins with its command number, the place of its row in the menu.
 constexpr Bilingual kCommandMenu[kCommandMenuCount] = {
     {L"1. Determine the Number of Running Tindlow Instances",
      L"1. Bestimme die Anzahl der aktuell laufenden Tindlow Instanzen"},

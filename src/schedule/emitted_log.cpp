@@ -75,7 +75,7 @@ std::wstring joinedFrom(const std::vector<std::wstring>& fields, std::size_t fir
     return text;
 }
 
-std::wstring recordLine(const GivenReminders::Occurrence& occurrence,
+std::wstring recordLine(const GivenReminders::RecordKey& occurrence,
                         const GivenReminders::State& state) {
     const std::wstring separator = kEmittedFieldSeparator;
     std::wstring line = occurrence.key + separator + binaryText(state.matrix) + separator +

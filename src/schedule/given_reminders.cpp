@@ -42,7 +42,7 @@ std::int64_t GivenReminders::centisecondsOf(ProgramSeconds eventTimeSec) {
     return std::llround(leadingDouble(fixed2Text(bounded)) * 100.0);
 }
 
-void GivenReminders::merge(const Occurrence& occurrence, const State& state) {
+void GivenReminders::merge(const RecordKey& occurrence, const State& state) {
     auto [at, inserted] = records_.try_emplace(occurrence, state);
     if (inserted) {
         return;
@@ -55,9 +55,9 @@ void GivenReminders::merge(const Occurrence& occurrence, const State& state) {
     }
 }
 
-std::pair<GivenReminders::Occurrence, GivenReminders::State> GivenReminders::recordOf(
+std::pair<GivenReminders::RecordKey, GivenReminders::State> GivenReminders::recordOf(
     const std::wstring& key, const ReminderEntry& entry) {
-    return {Occurrence{key, true, centisecondsOf(entry.state.nextEventTimeSec)},
+    return {RecordKey{key, true, centisecondsOf(entry.state.nextEventTimeSec)},
             State{entry.state.remindMatrix, entry.state.lastOutputSec, entry.state.nextEventTimeSec,
                   descriptionOf(entry)}};
 }
@@ -96,7 +96,7 @@ void GivenReminders::add(const std::wstring& key, const ProgramSeconds* eventTim
     merge({key, false, 0}, State{matrix, lastOutputSec, 0.0, description});
 }
 
-bool GivenReminders::sameOccurrence(const Occurrence& occurrence, const State& state,
+bool GivenReminders::sameOccurrence(const RecordKey& occurrence, const State& state,
                                     const ReminderEntry& entry) {
     if (occurrence.eventTimeKnown) {
         return occurrence.eventCentiseconds == centisecondsOf(entry.state.nextEventTimeSec);
@@ -152,7 +152,7 @@ void GivenReminders::giveBackTo(Dictionary& today) {
 }
 
 bool GivenReminders::heldBy(const GivenReminders& other) const {
-    auto holds = [&](const Occurrence& occurrence, const State& state) {
+    auto holds = [&](const RecordKey& occurrence, const State& state) {
         const auto found = other.records_.find(occurrence);
         return found != other.records_.end() &&
                (found->second.matrix & state.matrix) == state.matrix &&

@@ -19,11 +19,12 @@ namespace tindlow {
 // output.
 class GivenReminders {
   public:
-    struct Occurrence {
+    // What a record is kept under: the key and the event time of one occurrence.
+    struct RecordKey {
         std::wstring key;
         bool eventTimeKnown = false;
         std::int64_t eventCentiseconds = 0;  // the event time to the hundredth, as the file has it
-        friend auto operator<=>(const Occurrence&, const Occurrence&) = default;
+        friend auto operator<=>(const RecordKey&, const RecordKey&) = default;
     };
     struct State {
         std::uint32_t matrix = 0;
@@ -37,8 +38,8 @@ class GivenReminders {
     static std::int64_t centisecondsOf(ProgramSeconds eventTimeSec);
 
     // The record an entry's reminder state makes: its key with its current event time.
-    static std::pair<Occurrence, State> recordOf(const std::wstring& key,
-                                                 const ReminderEntry& entry);
+    static std::pair<RecordKey, State> recordOf(const std::wstring& key,
+                                                const ReminderEntry& entry);
 
     // Takes the reminder state of every entry of today's dictionary that has one (the test
     // reminder's excepted) as the state of its current occurrence. Only adds: bits are ORed and
@@ -65,15 +66,15 @@ class GivenReminders {
     // by `other`.
     bool heldBy(const GivenReminders& other) const;
 
-    const std::map<Occurrence, State>& records() const { return records_; }
+    const std::map<RecordKey, State>& records() const { return records_; }
     bool empty() const { return records_.empty(); }
 
   private:
-    static bool sameOccurrence(const Occurrence& occurrence, const State& state,
+    static bool sameOccurrence(const RecordKey& occurrence, const State& state,
                                const ReminderEntry& entry);
-    void merge(const Occurrence& occurrence, const State& state);
+    void merge(const RecordKey& occurrence, const State& state);
 
-    std::map<Occurrence, State> records_;
+    std::map<RecordKey, State> records_;
 };
 
 }  // namespace tindlow

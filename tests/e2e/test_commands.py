@@ -86,7 +86,7 @@ def chosen(text):
 
 
 def command(s, command):
-    """Run a command of the command menu; returns the dispatcher's log line."""
+    """Run a command of the command menu; returns the log line of the choice."""
     s.driver("select", ids.COMMAND_MENU, command.index)
     return chosen(s.combo(ids.COMMAND_MENU)[command.index])
 

@@ -91,7 +91,7 @@ std::vector<std::wstring> linesOf(const std::string& bytes) {
 
 // Whether the state of a record is over and not that of a current occurrence: the restore's
 // rule for dropping it, told here from today's entries and the record alone.
-bool dropsOut(const GivenReminders::Occurrence& occurrence, const GivenReminders::State& state,
+bool dropsOut(const GivenReminders::RecordKey& occurrence, const GivenReminders::State& state,
               const Dictionary& today, double nowSec) {
     const double latest = occurrence.eventTimeKnown
                               ? std::max(state.lastOutputSec, state.eventTimeSec)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "commands/command_menu.h"
+#include "commands/command_outputs.h"
+#include "commands/date_simulation.h"
 #include "fakes/test_program.h"
 #include "model/directory_layout.h"
 #include "reports/dictionary_report.h"

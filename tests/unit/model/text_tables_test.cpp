@@ -82,7 +82,7 @@ TEST(TextTables, GermanFragmentsJoinLikeTheEnglishOnes) {
     }
 }
 
-// The command number is part of each text; the dispatcher matches whole texts.
+// Each command text begins with its number: the menu shows the numbers the manual uses.
 TEST(TextTables, CommandTextsCarryTheirNumber) {
     for (std::size_t i = 0; i < kCommandMenuCount; ++i) {
         const std::wstring prefix = std::to_wstring(i + 1) + L". ";

@@ -1,11 +1,11 @@
-#include "app/event_store.h"
+#include "app/event_loading.h"
 
 #include "model/error_boxes.h"
 #include "model/text_forms.h"
 
 namespace tindlow {
 
-bool EventStore::readInitializationFile() {
+bool EventLoading::readInitializationFile() {
     if (const std::optional<std::uint32_t> failure = events_.readInitializationFile(
             platform_.files, paths_.iniFile, language_.texts(), dashLine_, log_)) {
         platform_.boxes.show(platform_.files.errorText(static_cast<int>(*failure)),
@@ -15,7 +15,7 @@ bool EventStore::readInitializationFile() {
     return true;
 }
 
-bool EventStore::load() {
+bool EventLoading::load() {
     if (loading_) {
         deferred_ = true;
         return false;
@@ -26,7 +26,7 @@ bool EventStore::load() {
     return true;
 }
 
-bool EventStore::takeDeferredLoading() {
+bool EventLoading::takeDeferredLoading() {
     if (loading_ || !deferred_) {
         return false;
     }
@@ -34,7 +34,7 @@ bool EventStore::takeDeferredLoading() {
     return true;
 }
 
-void EventStore::loadEvents() {
+void EventLoading::loadEvents() {
     LogBulk bulk(log_);
     LogRevealingBoxes boxes(platform_.boxes, log_);
     ErrorBoxes errorBoxes = feedback_.errorBoxes(boxes);
@@ -42,13 +42,13 @@ void EventStore::loadEvents() {
                            LoadingReport{log_, errorBoxes, language_.texts(), dashLine_});
 }
 
-void EventStore::lookForNetworkPathAgain() {
+void EventLoading::lookForNetworkPathAgain() {
     if (ini().networkPathState != NetworkPathState::None) {
         ini().networkPathState = NetworkPathState::NotReached;
     }
 }
 
-bool EventStore::probeNetworkPath() {
+bool EventLoading::probeNetworkPath() {
     if (platform_.files.exists(ini().networkPath)) {
         ini().networkPathState = NetworkPathState::Reached;
         return true;

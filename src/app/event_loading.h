@@ -16,10 +16,10 @@ namespace tindlow {
 // The event files as loaded: the complete dictionary, the keyed lines that became no entry, the
 // file lists and the initialization file's settings. A loading asked for while one runs (from a
 // tick nested in one of its boxes) is deferred until it has ended.
-class EventStore {
+class EventLoading {
   public:
-    EventStore(Platform& platform, LogList& log, const Language& language, Feedback& feedback,
-               const DirectoryLayout& paths, const std::wstring& dashLine)
+    EventLoading(Platform& platform, LogList& log, const Language& language, Feedback& feedback,
+                 const DirectoryLayout& paths, const std::wstring& dashLine)
         : platform_(platform),
           log_(log),
           language_(language),
