@@ -14,6 +14,8 @@ from tindlow_e2e import ROOT, TITLE_PREFIX, VERSION, Session, exe_path, windows_
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tindlow"
 SETTINGS_KEY = r"HKCU\Software\Tindlow"
 EXAMPLES = ROOT / "examples"
+# A moment at which no example event reminds: a reminder box would hold the close below.
+QUIET = "2026-03-10 03:00:00"
 
 
 def make_setup(work):
@@ -113,7 +115,7 @@ class SetupTest(unittest.TestCase):
 
             # Started as the Start menu link says: the examples are read, nothing goes wrong.
             s.exe = programs / "Tindlow.exe"
-            program = s.start()
+            program = s.start(at=QUIET)
             s.screenshot("started-from-the-start-menu")
             self.assertEqual(program.title, f"{TITLE_PREFIX} Instance 1")
             lines = s.list_lines()
