@@ -225,18 +225,18 @@ void encodeLiteralPreview(const Dictionary& dictionary, std::int32_t days, bool 
 // event computed on a copy of the whole entry. Timed for the cases where it takes seconds, not
 // minutes.
 void encodeCopyingPreview(const Dictionary& dictionary, std::int32_t days, bool lookBack) {
-    const SecondsOfDay time = secondsOfDay(kNow);
-    double dayCursor = momentOf(todayDayNumber(kNow), time);
+    const TimeOfDay time = secondsOfDay(kNow);
+    double dayCursor = momentOf(todayDayNumber(kNow), time).seconds;
     std::vector<std::wstring> found;
     for (std::int32_t i = 0; i <= days && (!lookBack || dayCursor >= 0.0); ++i) {
         const DayMonthYear cursorDate = dateOfSeconds(dayCursor);
-        const double dayStart = dayCursor - time;
+        const double dayStart = dayCursor - time.seconds;
         ReminderTextContext context{englishTables(), kNow, true, cursorDate};
         for (const ReminderEntry& entry : dictionary) {
             ReminderEntry copy = entry;
             computeEvent(copy, cursorDate);
-            const double t = copy.state.nextEventTimeSec;
-            if (t < kNeverSec && t >= dayStart && t < dayStart + kSecondsPerDay) {
+            const double t = copy.state.nextEventTimeSec.seconds;
+            if (t < kNeverSec.seconds && t >= dayStart && t < dayStart + kSecondsPerDay) {
                 context.eventTimeSec = t;
                 found.push_back(reminderLine(entry, context));
             }

@@ -58,7 +58,8 @@ void BM_WalkTodaysDictionary(benchmark::State& state) {
     for (auto _ : state) {
         double earliest = 0.0;
         for (const ReminderEntry& entry : today) {
-            earliest = entry.state.nextAskSec < earliest ? entry.state.nextAskSec : earliest;
+            earliest =
+                entry.state.nextAskSec < earliest ? entry.state.nextAskSec.seconds : earliest;
         }
         benchmark::DoNotOptimize(earliest);
     }

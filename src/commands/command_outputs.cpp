@@ -46,7 +46,7 @@ std::optional<Message> clipboardFailure(ClipboardResult result) {
     return Message::ClipboardNotFilled;
 }
 
-ReminderEntry testReminderEntry(ProgramSeconds nowSec, const std::wstring& commandText,
+ReminderEntry testReminderEntry(Moment nowSec, const std::wstring& commandText,
                                 const TextTables& tables) {
     const auto& messages = tables.messages;
     ReminderEntry entry;

@@ -29,7 +29,7 @@ std::optional<Message> clipboardFailure(ClipboardResult result);
 
 // The test reminder's entry: due at once (asked at now + 1, its event at now + 2) and marked as
 // the test by its fixed key and by the command text as its file.
-ReminderEntry testReminderEntry(ProgramSeconds nowSec, const std::wstring& commandText,
+ReminderEntry testReminderEntry(Moment nowSec, const std::wstring& commandText,
                                 const TextTables& texts);
 
 }  // namespace tindlow

@@ -8,7 +8,7 @@ namespace {
 
 ScanDay simulatedDay(const std::wstring& dateText, const LocalTime& now) {
     const DayMonthYear date = parseDateText(dateText);
-    const SecondsOfDay time = secondsOfDay(now);
+    const TimeOfDay time = secondsOfDay(now);
     return ScanDay{momentOf(dayNumberOf(date.day, date.month, date.year), time), time};
 }
 

@@ -21,13 +21,13 @@ struct StartDay {
 };
 
 std::optional<StartDay> startDayOf(const ScanDay& start) {
-    const double seconds = start.secondsOfDay;
+    const double seconds = start.secondsOfDay.seconds;
     if (!(std::fabs(seconds) < kLargestSecondsOfDay) || seconds != std::floor(seconds)) {
         return std::nullopt;
     }
-    const double day = (start.dayCursor - seconds) / kSecondsPerDay;
+    const double day = (start.dayCursor.seconds - seconds) / kSecondsPerDay;
     if (!(std::fabs(day) < kLargestStartDay) || day != std::floor(day) ||
-        day * kSecondsPerDay + seconds != start.dayCursor) {
+        day * kSecondsPerDay + seconds != start.dayCursor.seconds) {
         return std::nullopt;
     }
     return StartDay{static_cast<std::int64_t>(day), static_cast<std::int64_t>(seconds)};
@@ -51,9 +51,8 @@ std::optional<FoundEvent> findEventDay(const ReminderEntry& entry, const ScanDay
     if (!found) {
         return std::nullopt;
     }
-    return FoundEvent{
-        dateOfSeconds(momentOf(found->day, static_cast<SecondsOfDay>(from->secondsOfDay))),
-        found->eventTimeSec};
+    return FoundEvent{dateOfSeconds(momentOf(found->day, static_cast<double>(from->secondsOfDay))),
+                      found->eventTimeSec};
 }
 
 }  // namespace tindlow

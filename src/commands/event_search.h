@@ -13,8 +13,8 @@ inline constexpr std::int32_t kEventSearchDays = 1000000;
 
 // A day on which a day-by-day scan finds an entry's event.
 struct FoundEvent {
-    DayMonthYear day;               // the date of the day's cursor
-    ProgramSeconds eventTimeSec{};  // the event found on it
+    DayMonthYear day;       // the date of the day's cursor
+    Moment eventTimeSec{};  // the event found on it
     friend bool operator==(const FoundEvent&, const FoundEvent&) = default;
 };
 

@@ -9,6 +9,7 @@
 #include "model/error_boxes.h"
 #include "model/log_sink.h"
 #include "model/text_tables.h"
+#include "model/time_types.h"
 #include "platform/file_system.h"
 
 namespace tindlow {
@@ -42,7 +43,7 @@ struct EventInput {
     ErrorBoxes& errorBoxes;
     const TextTables& texts;
     Dictionary& complete;
-    double defaultPostTrigger = 259200.0;
+    Duration defaultPostTrigger = 259200.0;
     std::int32_t executionLoopPeriod = 1;
     std::wstring dashLine;
     LoadObserver* observer = nullptr;

@@ -9,6 +9,7 @@
 #include "input/network_path.h"
 #include "model/log_sink.h"
 #include "model/text_tables.h"
+#include "model/time_types.h"
 
 namespace tindlow {
 
@@ -30,8 +31,8 @@ struct InitializationSettings {
     std::int32_t executionLoopPeriod = 1;  // ticks of 500 ms between two reminder checks
     WindowSizeMode windowSizeMode = WindowSizeMode::Normal;
     std::int32_t flashLimit = 0;
-    double defaultPostTrigger = 259200.0;  // seconds
-    std::wstring networkPath;              // ends with a backslash when set
+    Duration defaultPostTrigger = 259200.0;
+    std::wstring networkPath;  // ends with a backslash when set
     NetworkPathState networkPathState = NetworkPathState::None;
 };
 

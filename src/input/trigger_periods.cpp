@@ -82,8 +82,8 @@ std::wstring overlapCheck(ReminderEntry& entry, std::int32_t executionLoopPeriod
     // seconds, so a late reminder check cannot reach into the next window.
     const std::int64_t margin = 2 * static_cast<std::int64_t>(std::max(executionLoopPeriod, 0));
     const double v = static_cast<double>(period);
-    const double pre = occupiedSeconds(entry.preTrigger);
-    const double post = occupiedSeconds(entry.postTrigger);
+    const double pre = occupiedSeconds(entry.preTrigger.seconds);
+    const double post = occupiedSeconds(entry.postTrigger.seconds);
     const double m = static_cast<double>(margin);
     if (pre + post + m <= v) {
         return {};
@@ -95,7 +95,7 @@ std::wstring overlapCheck(ReminderEntry& entry, std::int32_t executionLoopPeriod
         // The pre-event period fits: only the post-event period gives way, to whole seconds and
         // rounded down, so the sum really stays within the period.
         entry.postTrigger = room - std::ceil(pre);
-        const auto hours = static_cast<std::int64_t>(entry.postTrigger / 3600.0);
+        const auto hours = static_cast<std::int64_t>(entry.postTrigger.seconds / 3600.0);
         return joined({texts.messages[Message::PostPeriodShortened], lineReference(entry, texts),
                        texts.messages[Message::PostTriggerFromNowOn], intText(hours),
                        texts.messages[Message::HoursUnit]});
@@ -104,7 +104,7 @@ std::wstring overlapCheck(ReminderEntry& entry, std::int32_t executionLoopPeriod
     // and the pre-event period takes what is left.
     entry.postTrigger = 0.0;
     entry.preTrigger = room;
-    const auto minutes = static_cast<std::int64_t>(entry.preTrigger / 60.0);
+    const auto minutes = static_cast<std::int64_t>(entry.preTrigger.seconds / 60.0);
     return joined({texts.messages[Message::BothPeriodsShortened], lineReference(entry, texts),
                    texts.messages[Message::PreTriggerFromNowOn], intText(minutes),
                    texts.messages[Message::MinutesUnit], L". ",

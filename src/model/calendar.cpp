@@ -85,9 +85,9 @@ DayMonthYear dateOfDayNumber(DayNumber dayNumber) {
     return {dayOfYear, month, year};
 }
 
-DayMonthYear dateOfSeconds(ProgramSeconds seconds) {
+DayMonthYear dateOfSeconds(Moment seconds) {
     // Clamp in floating point first: converting a value outside the integer range is undefined.
-    double days = std::trunc(seconds / kSecondsPerDay);
+    double days = std::trunc(seconds.seconds / kSecondsPerDay);
     if (std::isnan(days)) {
         days = 0.0;
     }
@@ -106,9 +106,20 @@ DayNumber todayDayNumber(const LocalTime& now) {
     return dayNumberOf(now.day, now.month, now.year);
 }
 
-ProgramSeconds nowSeconds(const LocalTime& now) {
+Moment nowSeconds(const LocalTime& now) {
     // Whole numbers far below 2^53 each: the sum is exact, whatever the order of the additions.
     return momentOf(todayDayNumber(now), secondsOfDay(now));
+}
+
+Moment boundedMoment(Moment time) {
+    if (std::isnan(time.seconds)) {
+        return 0.0;
+    }
+    return std::clamp(time.seconds, -kNeverSec.seconds, kNeverSec.seconds);
+}
+
+Moment startOfTomorrow(const LocalTime& now) {
+    return nowSeconds(now).seconds + kSecondsPerDay - secondsOfDay(now).seconds;
 }
 
 double nowDays(const LocalTime& now) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/time_types.h"
 #include "platform/clock.h"
 
 namespace tindlow {
@@ -16,17 +17,12 @@ struct DayMonthYear {
     friend bool operator==(const DayMonthYear&, const DayMonthYear&) = default;
 };
 
-// The three ways the program counts time:
-// A day of the calendar by its number (1 is 01.01.1901, 0 is 31.12.1900).
+// A day of the calendar by its number (1 is 01.01.1901, 0 is 31.12.1900). The other ways the
+// program counts time are in time_types.h.
 using DayNumber = std::int32_t;
-// A time of day: seconds after midnight.
-using SecondsOfDay = double;
-// A moment: program seconds, day number * 86400 + seconds after midnight. Event times, the times
-// of the next check and of the last reminder, and the clock's now are all kept as moments.
-using ProgramSeconds = double;
 
 inline constexpr double kSecondsPerDay = 86400.0;
-inline constexpr ProgramSeconds kNeverSec = 172800000000000.0;  // 2,000,000,000 days
+inline constexpr Moment kNeverSec = 172800000000000.0;  // 2,000,000,000 days
 inline constexpr DayNumber kFirstClampedDayNumber = 1000000;
 
 bool isLeapYear(std::int64_t year);
@@ -38,25 +34,30 @@ int monthLength(int month, std::int64_t year);  // month 1..12
 DayNumber dayNumberOf(std::int32_t day, std::int32_t month, std::int32_t year);
 DayMonthYear dateOfDayNumber(DayNumber dayNumber);
 // The date of the day a moment lies in.
-DayMonthYear dateOfSeconds(ProgramSeconds seconds);
+DayMonthYear dateOfSeconds(Moment seconds);
 // 0 = Sunday, 1 = Monday, ... 6 = Saturday.
 int weekdayIndex(DayNumber dayNumber);
 
 // The moment `time` after the midnight that begins day `day`. The day is taken wide, so the
 // day numbers of a scan beyond the calendar's range convert as well (exactly, as every integer
 // up to 2^53 does).
-constexpr ProgramSeconds momentOf(std::int64_t day, SecondsOfDay time) {
-    return static_cast<ProgramSeconds>(day) * kSecondsPerDay + time;
+constexpr Moment momentOf(std::int64_t day, TimeOfDay time) {
+    return static_cast<double>(day) * kSecondsPerDay + time.seconds;
 }
 
 inline DayMonthYear dateOf(const LocalTime& t) {
     return {t.day, t.month, t.year};
 }
 // The time of day of a clock reading, in whole seconds (hour * 3600 + minute * 60 + second).
-constexpr SecondsOfDay secondsOfDay(const LocalTime& now) {
+constexpr TimeOfDay secondsOfDay(const LocalTime& now) {
     return now.hour * 3600.0 + now.minute * 60.0 + now.second;
 }
-ProgramSeconds nowSeconds(const LocalTime& now);
+Moment nowSeconds(const LocalTime& now);
+// A moment kept usable for comparisons and conversions: NaN reads as 0, and it stays within
+// never and its negative.
+Moment boundedMoment(Moment time);
+// The midnight that ends the day of a clock reading.
+Moment startOfTomorrow(const LocalTime& now);
 double nowDays(const LocalTime& now);
 DayNumber todayDayNumber(const LocalTime& now);
 

@@ -66,9 +66,9 @@ class ParsedLine {
     void setFile(SharedPath path) { file_ = std::move(path); }
     void setFile(std::wstring_view path);
 
-    SecondsOfDay dayTime = 0.0;
-    double preTrigger = 0.0;   // seconds before the event that the reminders begin
-    double postTrigger = 0.0;  // seconds after the event that it is still reminded of
+    TimeOfDay dayTime = 0.0;
+    Duration preTrigger;   // before the event: when the reminders begin
+    Duration postTrigger;  // after the event: how long it is still reminded of
     std::int32_t repeat = 0;
     std::int32_t interval = 0;
     RecurrenceKind incType = RecurrenceKind::NotUsed;
@@ -84,10 +84,10 @@ class ParsedLine {
 // building them sets the event time, the reminder check moves the next check on and records
 // what it gave, and the emitted reminders log brings back what was given before.
 struct ReminderState {
-    ProgramSeconds nextAskSec = 0.0;
-    ProgramSeconds nextEventTimeSec = 0.0;
-    ProgramSeconds triggerEventTimeSec = 0.0;
-    ProgramSeconds lastOutputSec = 0.0;
+    Moment nextAskSec = 0.0;
+    Moment nextEventTimeSec = 0.0;
+    Moment triggerEventTimeSec = 0.0;
+    Moment lastOutputSec = 0.0;
     std::uint32_t remindMatrix = 0;
 };
 

@@ -97,8 +97,8 @@ void appendDate(std::wstring& text, const DayMonthYear& date) {
     appendIntText(text, date.year);
 }
 
-void appendTimeOfDay(std::wstring& text, SecondsOfDay secondsOfDay) {
-    double s = std::isnan(secondsOfDay) ? 0.0 : secondsOfDay;
+void appendTimeOfDay(std::wstring& text, TimeOfDay secondsOfDay) {
+    double s = std::isnan(secondsOfDay.seconds) ? 0.0 : secondsOfDay.seconds;
     s = std::clamp(s, -kSecondsOfDayLimit, kSecondsOfDayLimit);
     auto h = static_cast<std::int64_t>(std::trunc(s / 3600.0));
     auto m =
@@ -116,11 +116,11 @@ void appendTimeOfDay(std::wstring& text, SecondsOfDay secondsOfDay) {
     appendPaddedIntText(text, sec, 2);
 }
 
-void appendDateTime(std::wstring& text, ProgramSeconds programSeconds) {
+void appendDateTime(std::wstring& text, Moment programSeconds) {
     // Clamped to the never value both ways: every day number past it clamps to the same date,
     // and the conversion to an integer stays defined.
-    double t = std::isnan(programSeconds) ? 0.0 : programSeconds;
-    t = std::clamp(t, -kNeverSec, kNeverSec);
+    double t = std::isnan(programSeconds.seconds) ? 0.0 : programSeconds.seconds;
+    t = std::clamp(t, -kNeverSec.seconds, kNeverSec.seconds);
     const auto dayNumber = static_cast<std::int64_t>(std::trunc(t / kSecondsPerDay));
     const double rest = t - static_cast<double>(dayNumber) * kSecondsPerDay;
     const auto clampedDay =
@@ -136,13 +136,13 @@ std::wstring formatDate(const DayMonthYear& date) {
     return text;
 }
 
-std::wstring formatTimeOfDay(SecondsOfDay secondsOfDay) {
+std::wstring formatTimeOfDay(TimeOfDay secondsOfDay) {
     std::wstring text;
     appendTimeOfDay(text, secondsOfDay);
     return text;
 }
 
-std::wstring formatDateTime(ProgramSeconds programSeconds) {
+std::wstring formatDateTime(Moment programSeconds) {
     std::wstring text;
     appendDateTime(text, programSeconds);
     return text;

@@ -12,12 +12,13 @@ namespace {
 // One entry, one field per line, the raw value next to a readable conversion. The labels are
 // the field names and stay English in both languages; units and explanations follow the
 // language.
-void appendBlock(std::wstring& text, const ReminderEntry& e, ProgramSeconds nextEventTimeSec,
+void appendBlock(std::wstring& text, const ReminderEntry& e, Moment nextEventTimeSec,
                  const TextTables& texts, const std::wstring& dashLine) {
     const auto& m = texts.messages;
     const std::wstring& seconds = m[Message::SecondsUnit];
-    auto timeLine = [&](const wchar_t* label, ProgramSeconds value) {
-        return label + fixed2Text(value) + seconds + L" [=>" + formatDateTime(value) + L"]\n";
+    auto timeLine = [&](const wchar_t* label, Moment value) {
+        return label + fixed2Text(value.seconds) + seconds + L" [=>" + formatDateTime(value) +
+               L"]\n";
     };
     text += L"File: " + e.sFile() + L"\n";
     text += L"Dictionary Key: " + e.sKey() + L"\n";
@@ -29,12 +30,12 @@ void appendBlock(std::wstring& text, const ReminderEntry& e, ProgramSeconds next
     text += L"sRepeat : " + e.sRepeat() + L"\n";
     text += L"sInterval : " + e.sInterval() + L"\n";
     text += L"sRowNumber : " + e.sRowNumber() + L"\n";
-    text += L"dayTime : " + fixed2Text(e.dayTime) + seconds + L" [=>" + formatTimeOfDay(e.dayTime) +
-            L"]\n";
-    text += L"preTrigger : " + fixed2Text(e.preTrigger) + seconds + L" [=>" +
-            fixed2Text(e.preTrigger / 60.0) + m[Message::MinutesUnit] + L"]\n";
-    text += L"postTrigger : " + fixed2Text(e.postTrigger) + seconds + L" [=>" +
-            fixed2Text(e.postTrigger / 3600.0) + m[Message::HoursUnit] + L"]\n";
+    text += L"dayTime : " + fixed2Text(e.dayTime.seconds) + seconds + L" [=>" +
+            formatTimeOfDay(e.dayTime) + L"]\n";
+    text += L"preTrigger : " + fixed2Text(e.preTrigger.seconds) + seconds + L" [=>" +
+            fixed2Text(e.preTrigger.seconds / 60.0) + m[Message::MinutesUnit] + L"]\n";
+    text += L"postTrigger : " + fixed2Text(e.postTrigger.seconds) + seconds + L" [=>" +
+            fixed2Text(e.postTrigger.seconds / 3600.0) + m[Message::HoursUnit] + L"]\n";
     text += timeLine(L"nextAskSec: ", e.state.nextAskSec);
     text += timeLine(L"nextEventTimeSec: ", nextEventTimeSec);
     text += timeLine(L"triggerEventTimeSec: ", e.state.triggerEventTimeSec);

@@ -33,7 +33,7 @@ struct Tracked {
 
 struct Line {
     const ReminderEntry* entry = nullptr;
-    ProgramSeconds eventTimeSec = 0.0;
+    Moment eventTimeSec = 0.0;
 };
 
 // The run's days in the order they are scanned: upwards from `first` for the preview,
@@ -78,12 +78,11 @@ std::wstring headerText(std::int32_t dayCount, bool lookBack, const TextTables& 
 
 DayScanner::DayScanner(const ScanDay& day, const TextTables& texts, const LocalTime& now)
     : cursorDate_(dateOfSeconds(day.dayCursor)),
-      dayStart_(day.dayCursor - day.secondsOfDay),
+      dayStart_(day.dayCursor - day.secondsOfDay.sinceMidnight()),
       context_{texts, now, true, cursorDate_} {}
 
 bool DayScanner::lineFor(const ReminderEntry& entry, std::wstring& line) const {
-    const std::optional<ProgramSeconds> eventTime =
-        eventOnScannedDay(entry, cursorDate_, dayStart_);
+    const std::optional<Moment> eventTime = eventOnScannedDay(entry, cursorDate_, dayStart_);
     if (!eventTime) {
         return false;
     }
@@ -144,7 +143,7 @@ void writeEventPreview(const Dictionary& complete, const LocalTime& now, std::in
     std::vector<std::vector<Line>> window(static_cast<std::size_t>(kWindowDays));
     std::int64_t number = 0;
     std::wstring numbered;
-    const auto seconds = static_cast<SecondsOfDay>(secondsOfDay);
+    const TimeOfDay seconds = static_cast<double>(secondsOfDay);
     for (std::int64_t start = 0; start < run.dayCount(); start += kWindowDays) {
         const std::int64_t end = std::min(start + kWindowDays, run.dayCount());
         // Entries in key order, so every day's lines are in key order as well.
@@ -157,7 +156,7 @@ void writeEventPreview(const Dictionary& complete, const LocalTime& now, std::in
         }
         for (std::int64_t index = start; index < end; ++index) {
             std::vector<Line>& lines = window[static_cast<std::size_t>(index - start)];
-            const ProgramSeconds dayCursor = momentOf(run.dayAt(index), seconds);
+            const Moment dayCursor = momentOf(run.dayAt(index), seconds);
             ReminderTextContext context{texts, now, true, dateOfSeconds(dayCursor)};
             for (const Line& line : lines) {
                 context.eventTimeSec = line.eventTimeSec;

@@ -15,8 +15,8 @@ namespace tindlow {
 // One day under scan. The reference date of the event computation is the cursor's date, so
 // the scan never changes what the reminder check computes for today.
 struct ScanDay {
-    ProgramSeconds dayCursor = 0.0;   // the day under scan at the time of day of the run
-    SecondsOfDay secondsOfDay = 0.0;  // the time of day at the start of the run
+    Moment dayCursor = 0.0;        // the day under scan at the time of day of the run
+    TimeOfDay secondsOfDay = 0.0;  // the time of day at the start of the run
 };
 
 // The date simulation's test of one entry against its one day.
@@ -29,7 +29,7 @@ class DayScanner {
 
   private:
     DayMonthYear cursorDate_;
-    ProgramSeconds dayStart_;  // the midnight that begins the day
+    Moment dayStart_;  // the midnight that begins the day
     ReminderTextContext context_;
 };
 

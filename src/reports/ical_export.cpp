@@ -39,9 +39,9 @@ class IcalWriter {
     std::ostream& out_;
 };
 
-// "-PT3600S": an alarm `seconds` before the event.
-std::string triggerBefore(double seconds) {
-    const auto whole = static_cast<long long>(std::max(0.0, seconds) + 0.5);
+// "-PT3600S": an alarm `before` the event.
+std::string triggerBefore(Duration before) {
+    const auto whole = static_cast<long long>(std::max(0.0, before.seconds) + 0.5);
     return whole == 0 ? std::string("PT0S") : "-PT" + std::to_string(whole) + "S";
 }
 
@@ -57,7 +57,7 @@ void writeAlarms(IcalWriter& writer, const ReminderEntry& entry, const std::stri
     // before the event.
     if (entry.preTrigger > 0.0 && entry.repeat > 0) {
         const std::int32_t slots = std::min(entry.repeat, kMaxPreEventSlots);
-        const double slice = entry.preTrigger / static_cast<double>(entry.repeat);
+        const Duration slice = entry.preTrigger / static_cast<double>(entry.repeat);
         for (std::int32_t slot = 0; slot < slots; ++slot) {
             alarm(triggerBefore(entry.preTrigger - slot * slice));
         }
@@ -72,9 +72,9 @@ std::vector<Instance> instancesOf(const ReminderEntry& entry, const EventRule& r
                                   const TextTables& texts) {
     const std::int64_t secondsOfDay = scanSecondsOfDay(now);
     std::int64_t first = dayNumberOf(now.day, now.month, now.year);
-    const ProgramSeconds current = eventTimeOf(rule, dateOf(now));
+    const Moment current = eventTimeOf(rule, dateOf(now));
     if (current < kNeverSec && current > 0.0) {
-        first = std::min(first, static_cast<std::int64_t>(current / 86400.0));
+        first = std::min(first, static_cast<std::int64_t>(current.seconds / 86400.0));
     }
     first = std::max(first, firstDayWithCursor(secondsOfDay));
     std::vector<Instance> instances;

@@ -79,9 +79,9 @@ std::wstring recordLine(const GivenReminders::RecordKey& occurrence,
                         const GivenReminders::State& state) {
     const std::wstring separator = kEmittedFieldSeparator;
     std::wstring line = occurrence.key + separator + binaryText(state.matrix) + separator +
-                        fixed2Text(state.lastOutputSec) + separator;
+                        fixed2Text(state.lastOutputSec.seconds) + separator;
     if (occurrence.eventTimeKnown) {
-        line += fixed2Text(state.eventTimeSec) + separator;
+        line += fixed2Text(state.eventTimeSec.seconds) + separator;
     }
     return line + state.description;
 }
@@ -117,10 +117,9 @@ std::size_t readEmittedLog(const std::string& bytes, GivenReminders& given) {
         // Taken to the hundredth, as the log writes it, so that the file and the state held agree;
         // a time beyond every date (a hand-edited line) is kept as never.
         const double read = fields.size() > 2 ? leadingDouble(fields[2]) : 0.0;
-        const double lastOutput = leadingDouble(
-            fixed2Text(std::isnan(read) ? 0.0 : std::clamp(read, -kNeverSec, kNeverSec)));
+        const Moment lastOutput = leadingDouble(fixed2Text(boundedMoment(read).seconds));
         if (fields.size() > 4 && isEventTimeField(fields[3])) {
-            const double eventTime = leadingDouble(fields[3]);
+            const Moment eventTime = leadingDouble(fields[3]);
             given.add(fields[0], &eventTime, matrix, lastOutput, joinedFrom(fields, 4));
         } else {
             given.add(fields[0], nullptr, matrix, lastOutput, joinedFrom(fields, 3));
@@ -130,7 +129,7 @@ std::size_t readEmittedLog(const std::string& bytes, GivenReminders& given) {
 }
 
 int saveEmittedLog(FileSystem& files, const std::wstring& path, const Dictionary& today,
-                   GivenReminders& given, ProgramSeconds nowSec, double defaultPostTrigger) {
+                   GivenReminders& given, Moment nowSec, Duration defaultPostTrigger) {
     given.takeFrom(today);
     // What the file holds beyond this run's state (another instance's, or lines this run could
     // not write) is kept.
@@ -143,7 +142,7 @@ int saveEmittedLog(FileSystem& files, const std::wstring& path, const Dictionary
 }
 
 int restoreEmittedLog(FileSystem& files, const std::wstring& path, Dictionary& today,
-                      GivenReminders& given, ProgramSeconds nowSec, double defaultPostTrigger) {
+                      GivenReminders& given, Moment nowSec, Duration defaultPostTrigger) {
     const FileBytes content = files.readFile(path);
     GivenReminders inFile;
     if (content.ok()) {
@@ -153,7 +152,7 @@ int restoreEmittedLog(FileSystem& files, const std::wstring& path, Dictionary& t
     // it up to date.
     const bool fileBehind = !given.heldBy(inFile);
     for (const auto& [occurrence, state] : inFile.records()) {
-        const ProgramSeconds* eventTime = occurrence.eventTimeKnown ? &state.eventTimeSec : nullptr;
+        const Moment* eventTime = occurrence.eventTimeKnown ? &state.eventTimeSec : nullptr;
         given.add(occurrence.key, eventTime, state.matrix, state.lastOutputSec, state.description);
     }
     const bool dropped = given.dropOutdated(today, nowSec, defaultPostTrigger) != 0;

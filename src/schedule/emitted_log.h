@@ -27,8 +27,8 @@ std::size_t readEmittedLog(const std::string& bytes, GivenReminders& given);
 // beside the old file and swapped in only when complete, so a crash or a full disk never leaves
 // a truncated log behind. Answers 0 or the error.
 [[nodiscard]] int saveEmittedLog(FileSystem& files, const std::wstring& path,
-                                 const Dictionary& today, GivenReminders& given,
-                                 ProgramSeconds nowSec, double defaultPostTrigger);
+                                 const Dictionary& today, GivenReminders& given, Moment nowSec,
+                                 Duration defaultPostTrigger);
 
 // Adds what the file holds to `given`, forgets what is outdated, and gives every entry of today's
 // dictionary the state of its current occurrence: bits ORed, the later lastOutputSec kept. A
@@ -37,7 +37,7 @@ std::size_t readEmittedLog(const std::string& bytes, GivenReminders& given);
 // that `given` holds (a save failed); otherwise it stays byte for byte. Answers 0 or the error of
 // that rewrite (the file then keeps its lines).
 [[nodiscard]] int restoreEmittedLog(FileSystem& files, const std::wstring& path, Dictionary& today,
-                                    GivenReminders& given, ProgramSeconds nowSec,
-                                    double defaultPostTrigger);
+                                    GivenReminders& given, Moment nowSec,
+                                    Duration defaultPostTrigger);
 
 }  // namespace tindlow

@@ -110,11 +110,12 @@ std::int32_t monthDayOfMonth(const MonthYear& month, std::int64_t pointer) {
 
 // Keeps a time value usable for comparisons and later conversions: NaN reads as 0, and the
 // value stays within never and its negative.
-double boundedTime(double seconds) {
-    if (std::isnan(seconds)) {
-        return 0.0;
-    }
-    return std::clamp(seconds, -kNeverSec, kNeverSec);
+Moment boundedTime(Moment time) {
+    return boundedMoment(time);
+}
+// A period is kept within the same bounds as a moment.
+Duration boundedTime(Duration length) {
+    return boundedMoment(length.seconds).seconds;
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ DayNumber runOverDayOf(const EventRule& rule, const DayMonthYear& referenceDate)
         eventMonthCount(rule.start, referenceDate, rule.interval) - gridStep(rule.interval));
 }
 
-ProgramSeconds eventTimeOf(const EventRule& rule, const DayMonthYear& referenceDate) {
+Moment eventTimeOf(const EventRule& rule, const DayMonthYear& referenceDate) {
     if (rule.interval == 0) {
         return rule.storedEventTimeSec;  // no grid to step on: the event stays what it was
     }
@@ -206,35 +207,34 @@ ProgramSeconds eventTimeOf(const EventRule& rule, const DayMonthYear& referenceD
     }
     // A time of day that is not a number counts as midnight; one beyond all dates (the column
     // is a decimal of any size) puts the event at never rather than at infinity.
-    const ProgramSeconds dayStart = static_cast<double>(eventDay) * kSecondsPerDay;
-    const ProgramSeconds time = dayStart + rule.dayTime;
-    return std::isnan(time) ? dayStart : boundedTime(time);
+    const Moment dayStart = momentOf(eventDay, 0.0);
+    const Moment time = momentOf(eventDay, rule.dayTime);
+    return std::isnan(time.seconds) ? dayStart : boundedTime(time);
 }
 
 void computeEvent(ReminderEntry& entry, const DayMonthYear& referenceDate) {
     entry.state.nextEventTimeSec = eventTimeOf(eventRuleOf(entry), referenceDate);
 }
 
-bool eventFallsOnDay(ProgramSeconds eventTimeSec, ProgramSeconds dayStart) {
+bool eventFallsOnDay(Moment eventTimeSec, Moment dayStart) {
     return eventTimeSec < kNeverSec && eventTimeSec >= dayStart &&
-           eventTimeSec < dayStart + kSecondsPerDay;
+           eventTimeSec < dayStart + Duration(kSecondsPerDay);
 }
 
 RemindPeriod todayTest(const ReminderEntry& entry, const LocalTime& now) {
     return remindPeriodOf(entry.state.nextEventTimeSec, entry.preTrigger, entry.postTrigger, now);
 }
 
-RemindPeriod remindPeriodOf(ProgramSeconds eventTimeSec, double preTrigger, double postTrigger,
+RemindPeriod remindPeriodOf(Moment eventTimeSec, Duration preTrigger, Duration postTrigger,
                             const LocalTime& now) {
-    const ProgramSeconds event = boundedTime(eventTimeSec);
+    const Moment event = boundedTime(eventTimeSec);
     if (event >= kNeverSec) {
         return RemindPeriod::Later;  // an entry that never fires has no remind period
     }
-    const double pre = boundedTime(preTrigger);
-    const double post = boundedTime(postTrigger);
-    const ProgramSeconds nowSec = nowSeconds(now);
-    const ProgramSeconds midnight =
-        nowSec + kSecondsPerDay - secondsOfDay(now);  // start of tomorrow
+    const Duration pre = boundedTime(preTrigger);
+    const Duration post = boundedTime(postTrigger);
+    const Moment nowSec = nowSeconds(now);
+    const Moment midnight = startOfTomorrow(now);
     if (event + post >= nowSec && midnight >= event - pre) {
         return RemindPeriod::Today;
     }
@@ -243,15 +243,15 @@ RemindPeriod remindPeriodOf(ProgramSeconds eventTimeSec, double preTrigger, doub
 
 Due evaluateDue(const ParsedLine& line, ReminderState& state, const LocalTime& now,
                 std::int32_t executionLoopPeriod) {
-    const ProgramSeconds event = boundedTime(state.nextEventTimeSec);
+    const Moment event = boundedTime(state.nextEventTimeSec);
     if (event >= kNeverSec) {
         state.nextAskSec = kNeverSec;
         return Due::nothing();
     }
-    const double pre = boundedTime(line.preTrigger);
-    const double post = boundedTime(line.postTrigger);
-    const ProgramSeconds nowSec = nowSeconds(now);
-    const double restOfDay = kSecondsPerDay - secondsOfDay(now);
+    const Duration pre = boundedTime(line.preTrigger);
+    const Duration post = boundedTime(line.postTrigger);
+    const Moment nowSec = nowSeconds(now);
+    const Duration restOfDay = kSecondsPerDay - secondsOfDay(now).seconds;
 
     if (nowSec < event - pre) {
         state.nextAskSec = event - pre;
@@ -271,7 +271,7 @@ Due evaluateDue(const ParsedLine& line, ReminderState& state, const LocalTime& n
         }
         // remindMatrix has 30 bits for pre-event slots: more slots than that are 30 slots.
         const std::int32_t slots = std::min(line.repeat, kMaxPreEventSlots);
-        const double slice = pre / slots;
+        const Duration slice = pre / slots;
         // The slice that contains now, counted back from the event. The first step already
         // showed now >= event - pre, so the earliest slice is taken without a comparison that
         // rounding could make fail.
@@ -283,14 +283,13 @@ Due evaluateDue(const ParsedLine& line, ReminderState& state, const LocalTime& n
         return Due::preEvent(slots - i);
     }
     state.nextAskSec = kNeverSec;
-    const double lateness = 2.0 * std::max<std::int32_t>(executionLoopPeriod, 0);
+    const Duration lateness = 2.0 * std::max<std::int32_t>(executionLoopPeriod, 0);
     return nowSec <= event + lateness ? Due::atEvent() : Due::afterEvent();
 }
 
-std::optional<ProgramSeconds> eventOnScannedDay(const ReminderEntry& entry,
-                                                const DayMonthYear& cursorDate,
-                                                ProgramSeconds dayStart) {
-    const ProgramSeconds t = eventTimeOf(eventRuleOf(entry), cursorDate);
+std::optional<Moment> eventOnScannedDay(const ReminderEntry& entry, const DayMonthYear& cursorDate,
+                                        Moment dayStart) {
+    const Moment t = eventTimeOf(eventRuleOf(entry), cursorDate);
     if (eventFallsOnDay(t, dayStart)) {
         return t;
     }

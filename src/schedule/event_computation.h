@@ -60,9 +60,8 @@ struct EventRule {
     RecurrenceKind kind = RecurrenceKind::NotUsed;
     std::int32_t interval = 0;
     std::int32_t dayPointer = 0;
-    SecondsOfDay dayTime = 0.0;
-    ProgramSeconds storedEventTimeSec =
-        0.0;  // the entry's nextEventTimeSec, kept where no grid applies
+    TimeOfDay dayTime = 0.0;
+    Moment storedEventTimeSec = 0.0;  // the entry's nextEventTimeSec, kept where no grid applies
 };
 
 EventRule eventRuleOf(const ReminderEntry& entry);
@@ -81,7 +80,7 @@ inline constexpr DayNumber kNoRunOverDay = std::numeric_limits<DayNumber>::min()
 DayNumber runOverDayOf(const EventRule& rule, const DayMonthYear& referenceDate);
 
 // The time of the occurrence that belongs to the reference date: what computeEvent stores.
-ProgramSeconds eventTimeOf(const EventRule& rule, const DayMonthYear& referenceDate);
+Moment eventTimeOf(const EventRule& rule, const DayMonthYear& referenceDate);
 
 // Finds the occurrence of the entry that belongs to the reference date and stores its time in
 // nextEventTimeSec. The reference date is always passed in, so no caller can compute with the
@@ -90,12 +89,12 @@ void computeEvent(ReminderEntry& entry, const DayMonthYear& referenceDate);
 
 // The preview's test: an event time falls on the day that begins at dayStart (program seconds)
 // when it lies in [dayStart, dayStart + 86400) and is not never.
-bool eventFallsOnDay(ProgramSeconds eventTimeSec, ProgramSeconds dayStart);
+bool eventFallsOnDay(Moment eventTimeSec, Moment dayStart);
 
 // Whether the remind period of the entry's current occurrence touches the day of `now`.
 RemindPeriod todayTest(const ReminderEntry& entry, const LocalTime& now);
 // The same for an occurrence at `eventTimeSec` of an entry with these periods.
-RemindPeriod remindPeriodOf(ProgramSeconds eventTimeSec, double preTrigger, double postTrigger,
+RemindPeriod remindPeriodOf(Moment eventTimeSec, Duration preTrigger, Duration postTrigger,
                             const LocalTime& now);
 
 // Which reminder of the line's current occurrence is due at `now`; moves the state's nextAskSec
@@ -105,8 +104,7 @@ Due evaluateDue(const ParsedLine& line, ReminderState& state, const LocalTime& n
 
 // The day scan's test: the time of the entry's occurrence for the cursor date when it falls
 // within [dayStart, dayStart + 86400), else nothing. The entry does not change.
-std::optional<ProgramSeconds> eventOnScannedDay(const ReminderEntry& entry,
-                                                const DayMonthYear& cursorDate,
-                                                ProgramSeconds dayStart);
+std::optional<Moment> eventOnScannedDay(const ReminderEntry& entry, const DayMonthYear& cursorDate,
+                                        Moment dayStart);
 
 }  // namespace tindlow

@@ -19,7 +19,7 @@ namespace {
 // a record that does not know its event time. Every change of day reloads the entries, so a
 // reminder is always given for the occurrence that the entry has on the day it is given; that
 // occurrence is computed again here and compared.
-bool givenOnTheCurrentOccurrence(const ReminderEntry& entry, ProgramSeconds givenSec) {
+bool givenOnTheCurrentOccurrence(const ReminderEntry& entry, Moment givenSec) {
     return eventTimeOf(eventRuleOf(entry), dateOfSeconds(givenSec)) == entry.state.nextEventTimeSec;
 }
 
@@ -33,13 +33,11 @@ std::wstring descriptionOf(const ReminderEntry& entry) {
 
 }  // namespace
 
-std::int64_t GivenReminders::centisecondsOf(ProgramSeconds eventTimeSec) {
+std::int64_t GivenReminders::centisecondsOf(Moment eventTimeSec) {
     // Event times lie within never and its negative; anything else (a hand-edited file) is
     // brought there. Compared as the log writes them, so that a time read back from the file is
     // the same occurrence.
-    const double bounded =
-        std::isnan(eventTimeSec) ? 0.0 : std::clamp(eventTimeSec, -kNeverSec, kNeverSec);
-    return std::llround(leadingDouble(fixed2Text(bounded)) * 100.0);
+    return std::llround(leadingDouble(fixed2Text(boundedMoment(eventTimeSec).seconds)) * 100.0);
 }
 
 void GivenReminders::merge(const RecordKey& occurrence, const State& state) {
@@ -76,12 +74,10 @@ void GivenReminders::takeFrom(const Dictionary& today) {
     }
 }
 
-void GivenReminders::add(const std::wstring& key, const ProgramSeconds* eventTimeSec,
-                         std::uint32_t matrix, ProgramSeconds lastOutputSec,
-                         const std::wstring& description) {
+void GivenReminders::add(const std::wstring& key, const Moment* eventTimeSec, std::uint32_t matrix,
+                         Moment lastOutputSec, const std::wstring& description) {
     if (eventTimeSec != nullptr) {
-        const double event =
-            std::isnan(*eventTimeSec) ? 0.0 : std::clamp(*eventTimeSec, -kNeverSec, kNeverSec);
+        const Moment event = boundedMoment(*eventTimeSec);
         merge({key, true, centisecondsOf(event)}, State{matrix, lastOutputSec, event, description});
         return;
     }
@@ -104,11 +100,11 @@ bool GivenReminders::sameOccurrence(const RecordKey& occurrence, const State& st
     return givenOnTheCurrentOccurrence(entry, state.lastOutputSec);
 }
 
-std::size_t GivenReminders::dropOutdated(const Dictionary& today, ProgramSeconds nowSec,
-                                         double defaultPostTrigger) {
+std::size_t GivenReminders::dropOutdated(const Dictionary& today, Moment nowSec,
+                                         Duration defaultPostTrigger) {
     return std::erase_if(records_, [&](const auto& record) {
         const auto& [occurrence, state] = record;
-        const double latest = occurrence.eventTimeKnown
+        const Moment latest = occurrence.eventTimeKnown
                                   ? std::max(state.lastOutputSec, state.eventTimeSec)
                                   : state.lastOutputSec;
         // A day more than the post-event period: its reminder may come until the end of the day

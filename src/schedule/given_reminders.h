@@ -28,14 +28,14 @@ class GivenReminders {
     };
     struct State {
         std::uint32_t matrix = 0;
-        ProgramSeconds lastOutputSec = 0.0;
-        ProgramSeconds eventTimeSec = 0.0;  // when known: the event time itself
-        std::wstring description;           // the readable rest of the log line
+        Moment lastOutputSec = 0.0;
+        Moment eventTimeSec = 0.0;  // when known: the event time itself
+        std::wstring description;   // the readable rest of the log line
     };
 
     // The event time of an entry as a record compares it: to the hundredth of a second, which
     // is what the log keeps.
-    static std::int64_t centisecondsOf(ProgramSeconds eventTimeSec);
+    static std::int64_t centisecondsOf(Moment eventTimeSec);
 
     // The record an entry's reminder state makes: its key with its current event time.
     static std::pair<RecordKey, State> recordOf(const std::wstring& key,
@@ -49,14 +49,13 @@ class GivenReminders {
     // Adds the state of one log line. A line without its event time is left out when a record
     // of the same key with the event time already holds all its state (it was matched and
     // carried over before).
-    void add(const std::wstring& key, const ProgramSeconds* eventTimeSec, std::uint32_t matrix,
-             ProgramSeconds lastOutputSec, const std::wstring& description);
+    void add(const std::wstring& key, const Moment* eventTimeSec, std::uint32_t matrix,
+             Moment lastOutputSec, const std::wstring& description);
 
     // Forgets the occurrences that are over: last output and event time both more than the
     // default post-trigger length and a day before now. A record stays while it is the state of an
     // entry's current occurrence in today's dictionary, however old. Answers how many went.
-    std::size_t dropOutdated(const Dictionary& today, ProgramSeconds nowSec,
-                             double defaultPostTrigger);
+    std::size_t dropOutdated(const Dictionary& today, Moment nowSec, Duration defaultPostTrigger);
 
     // Gives each entry of today's dictionary the state of its current occurrence; a record
     // without event time that matches becomes that occurrence's record.

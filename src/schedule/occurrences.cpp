@@ -140,7 +140,7 @@ class RuleScan {
     RuleScan(const EventRule& rule, std::int64_t secondsOfDay)
         : rule_(rule),
           shift_(floorDiv(secondsOfDay, 86400)),
-          gapBelowMidnight_(gapBelowMidnight(rule.dayTime)) {}
+          gapBelowMidnight_(gapBelowMidnight(rule.dayTime.seconds)) {}
 
     // Where rounding can differ between periods, it does not within the days whose exact
     // event time F * 86400 - gap has one sign and one binary exponent: the step of the
@@ -165,21 +165,21 @@ class RuleScan {
     // such run; it is never longer.
     Segment segmentAt(std::int64_t day) const {
         if (!ruleFollowsReferenceDate(rule_)) {
-            return {-kUnbounded, kUnbounded, eventTimeOf(rule_, DayMonthYear{1, 1, 1901})};
+            return {-kUnbounded, kUnbounded, eventTimeOf(rule_, DayMonthYear{1, 1, 1901}).seconds};
         }
         const std::int64_t reference = day + shift_;
         if (reference < kFirstPlainDay) {
             return {-kUnbounded, kFirstPlainDay - 1 - shift_,
-                    eventTimeOf(rule_, dateOfDayNumber(0))};
+                    eventTimeOf(rule_, dateOfDayNumber(0)).seconds};
         }
         if (reference > kLastPlainDay) {
             return {kLastPlainDay + 1 - shift_, kUnbounded,
-                    eventTimeOf(rule_, dateOfDayNumber(kFirstClampedDayNumber))};
+                    eventTimeOf(rule_, dateOfDayNumber(kFirstClampedDayNumber)).seconds};
         }
         const DayMonthYear date = dateOfDayNumber(static_cast<DayNumber>(reference));
         const auto [first, last] = referenceSpan(reference, date);
         return {std::max(first, kFirstPlainDay) - shift_, std::min(last, kLastPlainDay) - shift_,
-                eventTimeOf(rule_, date)};
+                eventTimeOf(rule_, date).seconds};
     }
 
     // The stretch that holds `day`, when the rule has one there.
@@ -422,7 +422,7 @@ std::optional<Occurrence> nearestOccurrence(const EventRule& rule, const ScanRan
 
 std::int64_t scanSecondsOfDay(const LocalTime& now) {
     // A whole number of seconds: the conversion is exact.
-    return static_cast<std::int64_t>(secondsOfDay(now));
+    return static_cast<std::int64_t>(secondsOfDay(now).seconds);
 }
 
 std::int64_t firstDayWithCursor(std::int64_t secondsOfDay) {

@@ -9,7 +9,7 @@ namespace tindlow {
 DueReminders collectDueReminders(Dictionary& today, const LocalTime& now,
                                  std::int32_t executionLoopPeriod) {
     DueReminders due;
-    const ProgramSeconds nowSec = nowSeconds(now);
+    const Moment nowSec = nowSeconds(now);
     for (ReminderEntry& entry : today) {
         if (entry.state.nextAskSec > nowSec) {
             continue;

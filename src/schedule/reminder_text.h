@@ -16,7 +16,7 @@ struct ReminderTextContext {
     LocalTime now;
     bool previewMode = false;
     DayMonthYear cursorDate{1, 1, 1901};
-    ProgramSeconds eventTimeSec = 0.0;
+    Moment eventTimeSec = 0.0;
 };
 
 // The long form: title and text, input date, trigger date, total of reminders given, file, row

@@ -6,14 +6,14 @@
 namespace tindlow {
 
 int TodaysReminders::rebuild(const Dictionary& complete, const LocalTime& now,
-                             double defaultPostTrigger) {
+                             Duration defaultPostTrigger) {
     const DayMonthYear day = dateOf(now);
     today_.clear();
     // The complete dictionary is in key order with one entry per key: the entries go in as they
     // come.
     for (const ReminderEntry& entry : complete) {
         // Only the entries of the day are copied.
-        const ProgramSeconds event = eventTimeOf(eventRuleOf(entry), day);
+        const Moment event = eventTimeOf(eventRuleOf(entry), day);
         if (remindPeriodOf(event, entry.preTrigger, entry.postTrigger, now) ==
             RemindPeriod::Today) {
             ReminderEntry& todays = today_.stage(entry);
@@ -33,7 +33,7 @@ void TodaysReminders::putTestReminder(ReminderEntry entry) {
     today_.store(std::move(entry));
 }
 
-int TodaysReminders::save(ProgramSeconds nowSec, double defaultPostTrigger) {
+int TodaysReminders::save(Moment nowSec, Duration defaultPostTrigger) {
     return saveEmittedLog(files_, logPath_, today_, given_, nowSec, defaultPostTrigger);
 }
 

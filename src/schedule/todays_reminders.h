@@ -35,7 +35,7 @@ class TodaysReminders {
     // log's rewrite when it dropped outdated lines or lacked what this run has given (the file then
     // keeps its lines).
     [[nodiscard]] int rebuild(const Dictionary& complete, const LocalTime& now,
-                              double defaultPostTrigger);
+                              Duration defaultPostTrigger);
     // The moment the entries were built at, and its day; none before the first rebuild.
     const LocalTime& builtAt() const { return builtAt_; }
     DayMonthYear builtFor() const { return dateOf(builtAt_); }
@@ -50,7 +50,7 @@ class TodaysReminders {
     // Writes the given reminders to the emitted reminders log, merged with what it holds, less
     // what is outdated at `nowSec`. Answers 0 or the error; on an error the file keeps its
     // previous content and nothing is lost while the program runs.
-    [[nodiscard]] int save(ProgramSeconds nowSec, double defaultPostTrigger);
+    [[nodiscard]] int save(Moment nowSec, Duration defaultPostTrigger);
 
     const Dictionary& entries() const { return today_; }
     const std::wstring& logPath() const { return logPath_; }

@@ -44,7 +44,7 @@ ReminderEntry entryOf(const wchar_t* key, const wchar_t* date, RecurrenceKind ki
     entry.repeat = 3;
     computeEvent(entry, DayMonthYear{kNow.day, kNow.month, kNow.year});
     entry.state.remindMatrix = matrix;
-    entry.state.lastOutputSec = matrix == 0 ? 0.0 : nowSeconds(kNow) - lastOutputBeforeNow;
+    entry.state.lastOutputSec = matrix == 0 ? 0.0 : nowSeconds(kNow).seconds - lastOutputBeforeNow;
     return entry;
 }
 
@@ -94,8 +94,8 @@ std::vector<std::wstring> linesOf(const std::string& bytes) {
 bool dropsOut(const GivenReminders::RecordKey& occurrence, const GivenReminders::State& state,
               const Dictionary& today, double nowSec) {
     const double latest = occurrence.eventTimeKnown
-                              ? std::max(state.lastOutputSec, state.eventTimeSec)
-                              : state.lastOutputSec;
+                              ? std::max(state.lastOutputSec.seconds, state.eventTimeSec.seconds)
+                              : state.lastOutputSec.seconds;
     if (!(nowSec > latest + kPostTrigger + kSecondsPerDay)) {
         return false;
     }
@@ -104,12 +104,12 @@ bool dropsOut(const GivenReminders::RecordKey& occurrence, const GivenReminders:
         return true;
     }
     if (occurrence.eventTimeKnown) {
-        return GivenReminders::centisecondsOf(entry->state.nextEventTimeSec) !=
+        return GivenReminders::centisecondsOf(entry->state.nextEventTimeSec.seconds) !=
                occurrence.eventCentiseconds;
     }
     ReminderEntry then = *entry;
-    computeEvent(then, dateOfSeconds(state.lastOutputSec));
-    return then.state.nextEventTimeSec != entry->state.nextEventTimeSec;
+    computeEvent(then, dateOfSeconds(state.lastOutputSec.seconds));
+    return then.state.nextEventTimeSec.seconds != entry->state.nextEventTimeSec.seconds;
 }
 
 // Whether `records` hold the state under the key: all its bits, at a time as late.
@@ -117,7 +117,7 @@ bool holds(const GivenReminders& records, const std::wstring& key,
            const GivenReminders::State& state) {
     for (const auto& [occurrence, held] : records.records()) {
         if (occurrence.key == key && (held.matrix & state.matrix) == state.matrix &&
-            !(held.lastOutputSec < state.lastOutputSec)) {
+            !(held.lastOutputSec.seconds < state.lastOutputSec.seconds)) {
             return true;
         }
     }
@@ -126,12 +126,13 @@ bool holds(const GivenReminders& records, const std::wstring& key,
 
 bool sameApartFromState(ReminderEntry a, ReminderEntry b) {
     a.state.remindMatrix = b.state.remindMatrix;
-    a.state.lastOutputSec = b.state.lastOutputSec;
+    a.state.lastOutputSec = b.state.lastOutputSec.seconds;
     return a.sKey() == b.sKey() && a.sDate() == b.sDate() &&
-           a.state.nextEventTimeSec == b.state.nextEventTimeSec &&
-           a.state.nextAskSec == b.state.nextAskSec && a.incType == b.incType &&
-           a.interval == b.interval && a.dayPointer == b.dayPointer && a.dayTime == b.dayTime &&
-           a.preTrigger == b.preTrigger && a.postTrigger == b.postTrigger && a.repeat == b.repeat &&
+           a.state.nextEventTimeSec.seconds == b.state.nextEventTimeSec.seconds &&
+           a.state.nextAskSec.seconds == b.state.nextAskSec.seconds && a.incType == b.incType &&
+           a.interval == b.interval && a.dayPointer == b.dayPointer &&
+           a.dayTime.seconds == b.dayTime.seconds && a.preTrigger.seconds == b.preTrigger.seconds &&
+           a.postTrigger.seconds == b.postTrigger.seconds && a.repeat == b.repeat &&
            a.sWhat() == b.sWhat() && a.sText() == b.sText();
 }
 
@@ -145,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.addFile(kPath, bytes);
     const Dictionary before = todaysDictionary();
     Dictionary today = before;
-    const double nowSec = nowSeconds(kNow);
+    const double nowSec = nowSeconds(kNow).seconds;
 
     GivenReminders given;
     FUZZ_CHECK(restoreEmittedLog(files, kPath, today, given, nowSec, kPostTrigger) == 0);
@@ -160,10 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string detail = "key \"" + fuzz::printable(key) + "\"";
         FUZZ_CHECK_MSG((now->state.remindMatrix & old.state.remindMatrix) == old.state.remindMatrix,
                        detail);
-        FUZZ_CHECK_MSG(now->state.lastOutputSec >= old.state.lastOutputSec, detail);
+        FUZZ_CHECK_MSG(now->state.lastOutputSec.seconds >= old.state.lastOutputSec.seconds, detail);
         FUZZ_CHECK_MSG(sameApartFromState(*now, old), detail);
         if (now->state.remindMatrix != old.state.remindMatrix ||
-            now->state.lastOutputSec != old.state.lastOutputSec) {
+            now->state.lastOutputSec.seconds != old.state.lastOutputSec.seconds) {
             bool named = false;
             for (const std::wstring& line : lines) {
                 named = named || line.starts_with(key + separator);
@@ -204,7 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::wstring key = entry.sKey();
         const ReminderEntry* again = today.find(key);
         FUZZ_CHECK(again != nullptr && again->state.remindMatrix == entry.state.remindMatrix &&
-                   again->state.lastOutputSec == entry.state.lastOutputSec);
+                   again->state.lastOutputSec.seconds == entry.state.lastOutputSec.seconds);
     }
     return 0;
 }

@@ -88,13 +88,15 @@ bool sameEntry(const ReminderEntry& a, const ReminderEntry& b) {
            a.sDate() == b.sDate() && a.sTime() == b.sTime() && a.sPretrigg() == b.sPretrigg() &&
            a.sRepeat() == b.sRepeat() && a.sInterval() == b.sInterval() &&
            a.sRowNumber() == b.sRowNumber() && a.sFile() == b.sFile() &&
-           same(a.dayTime, b.dayTime) && same(a.preTrigger, b.preTrigger) &&
-           same(a.postTrigger, b.postTrigger) && same(a.state.nextAskSec, b.state.nextAskSec) &&
-           same(a.state.nextEventTimeSec, b.state.nextEventTimeSec) &&
-           same(a.state.triggerEventTimeSec, b.state.triggerEventTimeSec) &&
-           same(a.state.lastOutputSec, b.state.lastOutputSec) && a.repeat == b.repeat &&
-           a.interval == b.interval && a.incType == b.incType && a.dayPointer == b.dayPointer &&
-           a.state.remindMatrix == b.state.remindMatrix;
+           same(a.dayTime.seconds, b.dayTime.seconds) &&
+           same(a.preTrigger.seconds, b.preTrigger.seconds) &&
+           same(a.postTrigger.seconds, b.postTrigger.seconds) &&
+           same(a.state.nextAskSec.seconds, b.state.nextAskSec.seconds) &&
+           same(a.state.nextEventTimeSec.seconds, b.state.nextEventTimeSec.seconds) &&
+           same(a.state.triggerEventTimeSec.seconds, b.state.triggerEventTimeSec.seconds) &&
+           same(a.state.lastOutputSec.seconds, b.state.lastOutputSec.seconds) &&
+           a.repeat == b.repeat && a.interval == b.interval && a.incType == b.incType &&
+           a.dayPointer == b.dayPointer && a.state.remindMatrix == b.state.remindMatrix;
 }
 
 void checkSameDictionary(const Dictionary& actual,
@@ -201,7 +203,7 @@ void checkReminderCheck(TodaysReminders& todays, const LocalTime& start) {
     FakeClock clock(start);
     for (int step = 0; step < 108; ++step) {
         const LocalTime now = clock.localTime();
-        const double nowSec = nowSeconds(now);
+        const double nowSec = nowSeconds(now).seconds;
         std::map<std::wstring, std::uint32_t> before;
         for (const ReminderEntry& entry : today) {
             const std::wstring key = entry.sKey();
@@ -213,9 +215,9 @@ void checkReminderCheck(TodaysReminders& todays, const LocalTime& start) {
             const std::string detail = "key \"" + fuzz::printable(entry.sKey()) + "\" at " +
                                        fuzz::printable(formatDateTime(nowSec));
             FUZZ_CHECK_MSG(added != 0 && (added & (added - 1)) == 0, detail);
-            FUZZ_CHECK_MSG(today.find(entry.sKey())->state.lastOutputSec == nowSec, detail);
+            FUZZ_CHECK_MSG(today.find(entry.sKey())->state.lastOutputSec.seconds == nowSec, detail);
             const std::uint32_t slotBits =
-                entry.preTrigger > 0.0 && entry.repeat > 0
+                entry.preTrigger.seconds > 0.0 && entry.repeat > 0
                     ? (1u << std::min(entry.repeat, kMaxPreEventSlots)) - 1
                     : 0u;
             FUZZ_CHECK_MSG((added & (slotBits | 3u << kAtEventBit)) == added, detail);
@@ -282,7 +284,7 @@ void giveState(ReminderEntry& entry, double nowSec) {
 }
 
 void checkEmittedLog(FakeFileSystem& files, const Dictionary& today, const LocalTime& now) {
-    const double nowSec = nowSeconds(now);
+    const double nowSec = nowSeconds(now).seconds;
     Dictionary given = today;
     for (ReminderEntry& entry : given) {
         const std::wstring key = entry.sKey();
@@ -300,7 +302,7 @@ void checkEmittedLog(FakeFileSystem& files, const Dictionary& today, const Local
         FUZZ_CHECK(after != nullptr);
         FUZZ_CHECK_MSG(
             (after->state.remindMatrix & entry.state.remindMatrix) == entry.state.remindMatrix &&
-                after->state.lastOutputSec >= entry.state.lastOutputSec,
+                after->state.lastOutputSec.seconds >= entry.state.lastOutputSec.seconds,
             fuzz::printable(key));
     }
 
@@ -318,12 +320,12 @@ void checkEmittedLog(FakeFileSystem& files, const Dictionary& today, const Local
             continue;
         }
         FUZZ_CHECK_MSG(after->state.remindMatrix == entry.state.remindMatrix &&
-                           after->state.lastOutputSec == entry.state.lastOutputSec,
+                           after->state.lastOutputSec.seconds == entry.state.lastOutputSec.seconds,
                        "key \"" + fuzz::printable(key) + "\": bits " +
                            std::to_string(entry.state.remindMatrix) + " at " +
-                           std::to_string(entry.state.lastOutputSec) + " saved, " +
+                           std::to_string(entry.state.lastOutputSec.seconds) + " saved, " +
                            std::to_string(after->state.remindMatrix) + " at " +
-                           std::to_string(after->state.lastOutputSec) + " restored");
+                           std::to_string(after->state.lastOutputSec.seconds) + " restored");
     }
 }
 

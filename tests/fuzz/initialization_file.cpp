@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                settings.windowSizeMode == WindowSizeMode::Minimized ||
                settings.windowSizeMode == WindowSizeMode::Normal);
     FUZZ_CHECK(settings.flashLimit >= 0 && settings.flashLimit <= kFlashLimitMax);
-    const double hours = settings.defaultPostTrigger / 3600.0;
-    FUZZ_CHECK(settings.defaultPostTrigger == 259200.0 ||
+    const double hours = settings.defaultPostTrigger.seconds / 3600.0;
+    FUZZ_CHECK(settings.defaultPostTrigger.seconds == 259200.0 ||
                (hours >= kRemindHoursMin && hours <= kRemindHoursMax &&
                 hours == static_cast<double>(static_cast<std::int32_t>(hours))));
     FUZZ_CHECK((settings.networkPathState == NetworkPathState::NotReached) ==
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      errorBoxes,
                      englishTables(),
                      complete,
-                     settings.defaultPostTrigger,
+                     settings.defaultPostTrigger.seconds,
                      settings.executionLoopPeriod,
                      kDash};
     EventFileLists lists;

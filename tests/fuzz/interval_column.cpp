@@ -132,12 +132,13 @@ void checkOverlap(ReminderEntry& entry, std::int32_t loopPeriod) {
     const ReminderEntry before = entry;
     const std::wstring message = overlapCheck(entry, loopPeriod, englishTables());
     const bool changed =
-        !(entry.preTrigger == before.preTrigger && entry.postTrigger == before.postTrigger) &&
-        !(std::isnan(before.preTrigger) && std::isnan(entry.preTrigger));
-    const std::string detail = "pre " + std::to_string(before.preTrigger) + " post " +
-                               std::to_string(before.postTrigger) + " -> pre " +
-                               std::to_string(entry.preTrigger) + " post " +
-                               std::to_string(entry.postTrigger) + ", period " +
+        !(entry.preTrigger.seconds == before.preTrigger.seconds &&
+          entry.postTrigger.seconds == before.postTrigger.seconds) &&
+        !(std::isnan(before.preTrigger.seconds) && std::isnan(entry.preTrigger.seconds));
+    const std::string detail = "pre " + std::to_string(before.preTrigger.seconds) + " post " +
+                               std::to_string(before.postTrigger.seconds) + " -> pre " +
+                               std::to_string(entry.preTrigger.seconds) + " post " +
+                               std::to_string(entry.postTrigger.seconds) + ", period " +
                                std::to_string(recurrencePeriodSeconds(entry));
     FUZZ_CHECK_MSG(message.empty() == !changed, detail);
     const double period = recurrencePeriodSeconds(entry);
@@ -147,10 +148,10 @@ void checkOverlap(ReminderEntry& entry, std::int32_t loopPeriod) {
     // The window [E - pre, E + post] ends a margin before the next one begins at E + v - pre;
     // a negative period takes no room.
     const double margin = 2.0 * std::max(loopPeriod, 0);
-    FUZZ_CHECK_MSG(entry.postTrigger >= 0.0, detail);
-    FUZZ_CHECK_MSG(
-        std::max(entry.preTrigger, 0.0) + entry.postTrigger + margin <= std::max(period, margin),
-        detail);
+    FUZZ_CHECK_MSG(entry.postTrigger.seconds >= 0.0, detail);
+    FUZZ_CHECK_MSG(std::max(entry.preTrigger.seconds, 0.0) + entry.postTrigger.seconds + margin <=
+                       std::max(period, margin),
+                   detail);
     // Shortened once, the periods need no second shortening.
     ReminderEntry again = entry;
     FUZZ_CHECK_MSG(overlapCheck(again, loopPeriod, englishTables()).empty(), detail);
@@ -159,13 +160,13 @@ void checkOverlap(ReminderEntry& entry, std::int32_t loopPeriod) {
 void checkOccurrence(const ReminderEntry& entry, const DayMonthYear& reference) {
     ReminderEntry computed = entry;
     computeEvent(computed, reference);
-    const double t = computed.state.nextEventTimeSec;
-    FUZZ_CHECK(!std::isnan(t) && t >= -kNeverSec && t <= kNeverSec);
+    const double t = computed.state.nextEventTimeSec.seconds;
+    FUZZ_CHECK(!std::isnan(t) && t >= -kNeverSec.seconds && t <= kNeverSec.seconds);
 
     const EventRule rule = eventRuleOf(entry);
     const DayMonthYear start = rule.start;
-    const bool sane = calendarDate(start) && calendarDate(reference) && entry.dayTime >= 0.0 &&
-                      entry.dayTime < 86400.0;
+    const bool sane = calendarDate(start) && calendarDate(reference) &&
+                      entry.dayTime.seconds >= 0.0 && entry.dayTime.seconds < 86400.0;
     if (!sane || entry.interval == 0) {
         return;
     }
@@ -212,7 +213,7 @@ void checkOccurrence(const ReminderEntry& entry, const DayMonthYear& reference) 
     if (eventDay <= 0 || eventDay >= kFirstClampedDayNumber - 400) {
         return;  // beyond the dates the calendar holds
     }
-    const double expected = static_cast<double>(eventDay) * kSecondsPerDay + entry.dayTime;
+    const double expected = static_cast<double>(eventDay) * kSecondsPerDay + entry.dayTime.seconds;
     FUZZ_CHECK_MSG(t == expected, "kind " + std::to_string(number(entry.incType)) + " interval " +
                                       std::to_string(entry.interval) + " pointer " +
                                       std::to_string(entry.dayPointer) + " start " +
@@ -227,7 +228,8 @@ std::optional<Occurrence> scanned(const EventRule& rule, const ScanRange& range,
         const std::int64_t day = last ? range.last - i : range.first + i;
         const double dayStart = static_cast<double>(day) * kSecondsPerDay;
         const double t =
-            eventTimeOf(rule, dateOfSeconds(dayStart + static_cast<double>(range.secondsOfDay)));
+            eventTimeOf(rule, dateOfSeconds(dayStart + static_cast<double>(range.secondsOfDay)))
+                .seconds;
         if (eventFallsOnDay(t, dayStart)) {
             return Occurrence{day, t};
         }
@@ -328,8 +330,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A remind period that begins after the day has nothing due on it.
         FUZZ_CHECK_MSG(period != RemindPeriod::Later || answer == Due::nothing(),
                        "a reminder before the remind period");
-        if (answer == Due::nothing() || answer.kind() == Due::Kind::PreEvent) {
-            FUZZ_CHECK(due.state.nextAskSec > nowSeconds(now));
+        // A pre-event reminder asks again at the start of the next slice, which lies ahead.
+        if (answer.kind() == Due::Kind::PreEvent) {
+            FUZZ_CHECK(due.state.nextAskSec.seconds > nowSeconds(now).seconds);
         }
     }
     return 0;

@@ -383,7 +383,7 @@ class Program {
             line += text;
             line += L'\x1f';
         }
-        return {line, e.state.nextEventTimeSec};
+        return {line, e.state.nextEventTimeSec.seconds};
     }
 
     // The event-time reminder and the one after a missed event: one slot, the last.
@@ -531,7 +531,7 @@ class Program {
             // of the three days before.
             case 20: {
                 const LocalTime now = fake.clock.localTime();
-                const auto intoToday = static_cast<std::int64_t>(secondsOfDay(now));
+                const auto intoToday = static_cast<std::int64_t>(secondsOfDay(now).seconds);
                 const std::int64_t daysMore = in.below(4);
                 const std::int64_t minutesBefore = in.byte() * 5 + 1;
                 fake.clock.advanceSeconds(-(intoToday + daysMore * 86400 + minutesBefore * 60));
@@ -646,10 +646,10 @@ class Program {
     // is the one its event computation answers for this moment, asked again of a copy.
     void checkGivenOnce(std::size_t count) {
         const LocalTime now = fake.clock.localTime();
-        const double nowSec = nowSeconds(now);
+        const double nowSec = nowSeconds(now).seconds;
         std::vector<const ReminderEntry*> given;
         for (const ReminderEntry& entry : dialog_->parts().todays.entries()) {
-            if (entry.state.lastOutputSec == nowSec) {
+            if (entry.state.lastOutputSec.seconds == nowSec) {
                 given.push_back(&entry);
             }
         }
@@ -683,8 +683,9 @@ class Program {
                           const char* how) const {
         return "reminder bit " + std::to_string(std::countr_zero(bit)) + " of key \"" +
                fuzz::printable(entry.sKey()) + "\" for the event at " +
-               fuzz::printable(formatDateTime(entry.state.nextEventTimeSec)) + " was given " + how +
-               " at " + fuzz::printable(formatDateTime(nowSeconds(fake.clock.localTime()))) +
+               fuzz::printable(formatDateTime(entry.state.nextEventTimeSec.seconds)) +
+               " was given " + how + " at " +
+               fuzz::printable(formatDateTime(nowSeconds(fake.clock.localTime()).seconds)) +
                " (slots given before: " + std::to_string(before) + ")";
     }
 
@@ -706,18 +707,18 @@ class Program {
         known.thisRun |= bits & ~known.given;
         known.given |= bits;
         known.key = entry.sKey();
-        known.lastOutputSec = std::max(known.lastOutputSec, entry.state.lastOutputSec);
-        known.postTrigger = entry.postTrigger;
-        outputs_[{entry.sKey(), centiseconds(entry.state.lastOutputSec)}].insert(
-            centiseconds(entry.state.nextEventTimeSec));
+        known.lastOutputSec = std::max(known.lastOutputSec, entry.state.lastOutputSec.seconds);
+        known.postTrigger = entry.postTrigger.seconds;
+        outputs_[{entry.sKey(), centiseconds(entry.state.lastOutputSec.seconds)}].insert(
+            centiseconds(entry.state.nextEventTimeSec.seconds));
     }
 
     // An occurrence that is not among today's entries, whose last reminder lies more than the
     // default post-event period back or whose post-event period has ended, can remind no more
     // until the clock is set back; the program may let its state go, and so the model forgets it.
     void forgetOutdated(const std::set<Occurrence>& today) {
-        const double nowSec = nowSeconds(fake.clock.localTime());
-        const double defaultPostTrigger = dialog_->parts().events.ini().defaultPostTrigger;
+        const double nowSec = nowSeconds(fake.clock.localTime()).seconds;
+        const double defaultPostTrigger = dialog_->parts().events.ini().defaultPostTrigger.seconds;
         for (auto it = known_.begin(); it != known_.end();) {
             const auto& [occurrence, known] = *it;
             const bool outdated = today.count(occurrence) == 0 &&

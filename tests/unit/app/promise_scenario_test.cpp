@@ -932,7 +932,7 @@ class Scenario {
     bool diskFull_ = false;
     // The moment today's reminders were built at: the end of the latest loading (the lines are
     // those it read) or the latest change of date, which builds them from the same lines.
-    double builtAt() const { return nowSeconds(program_->parts().todays.builtAt()); }
+    double builtAt() const { return nowSeconds(program_->parts().todays.builtAt()).seconds; }
     bool networkUp_ = false;
     int networkLoads_ = 0;
     bool started_ = false;

@@ -89,7 +89,7 @@ TEST(ReminderPromise, RecurringEventsRemindAtEveryOccurrence) {
         std::vector<std::wstring> seen;
         run.fake.boxes.onShow = [&](const FakeMessageBoxes::Box& box) {
             if (box.text.starts_with(L"Event: ")) {
-                seen.push_back(boxMoment(nowSeconds(run.fake.clock.localTime()), box.icon));
+                seen.push_back(boxMoment(nowSeconds(run.fake.clock.localTime()).seconds, box.icon));
             }
         };
         run.runUntil(at(16, 0), 5);
@@ -285,7 +285,8 @@ class Runs {
         program_->fake.clock.set(at);
         program_->fake.boxes.onShow = [this](const FakeMessageBoxes::Box& box) {
             if (box.text.find(L"Event: ") != std::wstring::npos) {
-                boxes.push_back(boxMoment(nowSeconds(program_->fake.clock.localTime()), box.icon));
+                boxes.push_back(
+                    boxMoment(nowSeconds(program_->fake.clock.localTime()).seconds, box.icon));
             }
         };
         program_->start();
@@ -495,7 +496,7 @@ TEST(ReminderState, WakingOnAnotherDateLoadsItsReminders) {
         SCOPED_TRACE(formatDateTime(nowSeconds(slept)));
         Runs runs(singleLine("Dentist", "09.12.2026", kTen, "[d]"));
         runs.start(slept);
-        runs.runUntil(nowSeconds(slept) + 5);
+        runs.runUntil(nowSeconds(slept).seconds + 5);
         runs.clockTo(LocalTime{2026, 12, 9, 9, 59, 50, 0});
         runs.runUntil(at(9, 10, 0, 5));
         EXPECT_EQ(runs.boxes, std::vector<std::wstring>{kAtTen});

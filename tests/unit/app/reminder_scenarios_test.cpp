@@ -32,7 +32,7 @@ struct Morning : TestProgram {
     }
     double secondsOfDay() const {
         const LocalTime now = fake.clock.localTime();
-        return tindlow::secondsOfDay(now);
+        return tindlow::secondsOfDay(now).seconds;
     }
     std::uint32_t matrix(const wchar_t* key) {
         const ReminderEntry* entry = dialog.parts().todays.entries().find(key);

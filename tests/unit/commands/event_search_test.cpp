@@ -2,6 +2,7 @@
 
 #include "commands/event_search.h"
 #include "model/entry_builder.h"
+#include "model/number_limits.h"
 #include "model/text_forms.h"
 #include "reports/literal_day_scan.h"
 
@@ -74,7 +75,7 @@ TEST(EventSearch, ComputedDayEqualsTheWalk) {
     }
     entries.push_back(entryOf(L"09.12.2026", 0, 0, 1));
     ReminderEntry atNever = entryOf(L"01.01.2000", 0, 1, 0);
-    atNever.state.nextEventTimeSec = kNeverSec;
+    atNever.state.nextEventTimeSec = kNeverSeconds;
     entries.push_back(atNever);
     // Close to day 0 the look-back ends before its limit.
     const ScanDay early{12 * kSecondsPerDay + kSecondsOfDay, kSecondsOfDay};
@@ -85,8 +86,9 @@ TEST(EventSearch, ComputedDayEqualsTheWalk) {
         for (const bool backwards : {false, true}) {
             for (const ReminderEntry& entry : entries) {
                 SCOPED_TRACE(testing::Message()
-                             << "start " << start.dayCursor << (backwards ? " back" : " forth")
-                             << " incType " << number(entry.incType) << " dayTime " << entry.dayTime
+                             << "start " << start.dayCursor.seconds
+                             << (backwards ? " back" : " forth") << " incType "
+                             << number(entry.incType) << " dayTime " << entry.dayTime.seconds
                              << " stored " << entry.state.nextEventTimeSec);
                 const auto byWalk = literal::walkForEventDay(entry, start, backwards, kLimit);
                 EXPECT_EQ(findEventDay(entry, start, backwards, kLimit), byWalk);

@@ -222,8 +222,8 @@ TEST_F(EventReaderTest, TakesTheColumnsOfADataLine) {
         EXPECT_EQ(e.sInterval(), c.sInterval);
         EXPECT_EQ(e.sRowNumber(), c.sRowNumber);
         EXPECT_EQ(e.sFile(), kTeam);
-        EXPECT_DOUBLE_EQ(e.dayTime, c.dayTime);
-        EXPECT_DOUBLE_EQ(e.preTrigger, c.preTrigger);
+        EXPECT_DOUBLE_EQ(e.dayTime.seconds, c.dayTime);
+        EXPECT_DOUBLE_EQ(e.preTrigger.seconds, c.preTrigger);
         EXPECT_EQ(e.repeat, c.repeat);
         EXPECT_EQ(e.incType, c.incType);
         EXPECT_EQ(e.interval, c.interval);
@@ -296,8 +296,8 @@ TEST_F(EventReaderTest, AppliesDefaultLinesToTheLinesAfterThem) {
         EXPECT_EQ(e.sText(), c.sText);
         EXPECT_EQ(e.sDate(), L"12.03.1980");
         EXPECT_EQ(e.sRowNumber(), c.sRowNumber);
-        EXPECT_DOUBLE_EQ(e.dayTime, c.dayTime);
-        EXPECT_DOUBLE_EQ(e.preTrigger, 3600.0);
+        EXPECT_DOUBLE_EQ(e.dayTime.seconds, c.dayTime);
+        EXPECT_DOUBLE_EQ(e.preTrigger.seconds, 3600.0);
         EXPECT_EQ(e.repeat, 2);
         EXPECT_EQ(e.incType, c.incType);
         EXPECT_EQ(e.interval, c.interval);

@@ -135,8 +135,9 @@ TEST(OverlapCheck, KeepsSuccessiveWindowsApart) {
                         ReminderEntry entry = periodic(incType, interval, pre, post);
                         const std::wstring text = overlapCheck(entry, loop, englishTables());
                         const double v = recurrencePeriodSeconds(entry);
-                        const double usedPre = entry.preTrigger > 0 ? entry.preTrigger : 0.0;
-                        ASSERT_LE(usedPre + entry.postTrigger + 2.0 * loop, v);
+                        const double usedPre =
+                            entry.preTrigger > 0 ? entry.preTrigger.seconds : 0.0;
+                        ASSERT_LE(usedPre + entry.postTrigger.seconds + 2.0 * loop, v);
                         ASSERT_GE(entry.postTrigger, 0.0);
                         ASSERT_LE(entry.postTrigger, post);
                         ASSERT_TRUE(entry.preTrigger == pre ||

@@ -28,7 +28,7 @@ class EntryBuilder {
         return *this;
     }
 
-    EntryBuilder& at(SecondsOfDay dayTime) {
+    EntryBuilder& at(TimeOfDay dayTime) {
         entry_.dayTime = dayTime;
         return *this;
     }

@@ -30,7 +30,7 @@ TEST(FormatTimeOfDay, RoundsToTheSecondAndCarries) {
 
 TEST(FormatTimeOfDay, GivesATextForValuesOutsideTheDay) {
     EXPECT_EQ(formatTimeOfDay(std::nan("")), L"00:00:00");
-    for (const double seconds : {kInf, -kInf, 1e300, -1e300, kNeverSec}) {
+    for (const double seconds : {kInf, -kInf, 1e300, -1e300, kNeverSec.seconds}) {
         SCOPED_TRACE(seconds);
         const std::wstring text = formatTimeOfDay(seconds);
         EXPECT_EQ(std::count(text.begin(), text.end(), L':'), 2) << text;
@@ -61,7 +61,7 @@ TEST(FormatDateTime, SplitsProgramSecondsIntoDayAndTime) {
         {86400.0, L"01.01.1901 00:00:00"},
         {0.0, L"01.01.1901 00:00:00"},  // day number 0 clamps to day 1's date
         {36160 * 86400.0 + 86399.6, L"01.01.2000 24:00:00"},
-        {kNeverSec, L"31.12.2999 00:00:00"},
+        {kNeverSec.seconds, L"31.12.2999 00:00:00"},
         {1e300, L"31.12.2999 00:00:00"},
         {kInf, L"31.12.2999 00:00:00"},
         {-kInf, L"01.01.1901 00:00:00"},

@@ -2,6 +2,7 @@
 
 #include "model/calendar.h"
 #include "model/entry_builder.h"
+#include "model/number_limits.h"
 #include "model/text_forms.h"
 #include "reports/dictionary_report.h"
 
@@ -26,7 +27,7 @@ ReminderEntry dentist(const std::wstring& key = L"[k1]") {
         .recurring(4, 1)
         .state({.nextAskSec = 3959654400.0,        // 22.06.2026 08:00:00
                 .nextEventTimeSec = 3959656200.0,  // 22.06.2026 08:30:00
-                .lastOutputSec = kNeverSec,
+                .lastOutputSec = kNeverSeconds,
                 .remindMatrix = 5});
 }
 

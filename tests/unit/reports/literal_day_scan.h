@@ -24,14 +24,13 @@ inline void scanOneDay(const Dictionary& complete, const ScanDay& day,
                        const std::wstring& fileFilter, const TextTables& texts,
                        const LocalTime& now, std::vector<std::wstring>& lines) {
     const DayMonthYear cursorDate = dateOfSeconds(day.dayCursor);
-    const double dayStart = day.dayCursor - day.secondsOfDay;
+    const double dayStart = day.dayCursor.seconds - day.secondsOfDay.seconds;
     ReminderTextContext context{texts, now, true, cursorDate};
     for (const ReminderEntry& entry : complete) {
         if (!fileFilter.empty() && entry.sFile() != fileFilter) {
             continue;
         }
-        if (const std::optional<ProgramSeconds> t =
-                eventOnScannedDay(entry, cursorDate, dayStart)) {
+        if (const std::optional<Moment> t = eventOnScannedDay(entry, cursorDate, dayStart)) {
             context.eventTimeSec = *t;
             lines.push_back(reminderLine(entry, context));
         }
@@ -44,13 +43,13 @@ inline PreviewResult eventPreview(const Dictionary& complete, const LocalTime& n
                                   std::int32_t days, bool lookBack, const std::wstring& fileFilter,
                                   const TextTables& texts) {
     const std::int32_t dayCount = std::clamp(days, 0, 1000);
-    const SecondsOfDay time = secondsOfDay(now);
+    const TimeOfDay time = secondsOfDay(now);
     ScanDay day{momentOf(todayDayNumber(now), time), time};
     const double step = lookBack ? -kSecondsPerDay : kSecondsPerDay;
     std::vector<std::wstring> found;
     for (std::int32_t i = 0; i <= dayCount && (!lookBack || day.dayCursor >= 0.0); ++i) {
         scanOneDay(complete, day, fileFilter, texts, now, found);
-        day.dayCursor += step;
+        day.dayCursor = day.dayCursor.seconds + step;
     }
     const auto& m = texts.messages;
     PreviewResult result;
@@ -76,14 +75,14 @@ inline std::optional<FoundEvent> walkForEventDay(const ReminderEntry& entry, con
     probe.state.nextEventTimeSec = entry.state.nextEventTimeSec;
     for (std::int64_t steps = 0; steps <= limit; ++steps) {
         const double dayCursor =
-            start.dayCursor +
+            start.dayCursor.seconds +
             (backwards ? -static_cast<double>(steps) : static_cast<double>(steps)) * kSecondsPerDay;
         if (backwards && dayCursor < 0.0) {
             break;
         }
         const DayMonthYear cursorDate = dateOfSeconds(dayCursor);
-        if (const std::optional<ProgramSeconds> t =
-                eventOnScannedDay(probe, cursorDate, dayCursor - start.secondsOfDay)) {
+        if (const std::optional<Moment> t =
+                eventOnScannedDay(probe, cursorDate, dayCursor - start.secondsOfDay.seconds)) {
             return FoundEvent{cursorDate, *t};
         }
     }

@@ -232,7 +232,8 @@ class EntryGenerator {
             return static_cast<double>(between(-1000, 1200000)) * 86400.0 +
                    static_cast<double>(between(0, 86399));
         }
-        static const double kOdd[] = {0.0, kNeverSec, -kNeverSec, kNaN, kInf, -kInf, 1e-3, -1.0};
+        static const double kOdd[] = {0.0,  kNeverSeconds, -kNeverSeconds, kNaN,
+                                      kInf, -kInf,         1e-3,           -1.0};
         return oneOf(kOdd);
     }
 
@@ -254,8 +255,8 @@ std::string describe(const ReminderEntry& e) {
     out.precision(17);
     out << "key " << narrow(e.sKey()) << " incType " << number(e.incType) << " interval "
         << e.interval << " dayPointer " << e.dayPointer << " sDate '" << narrow(e.sDate())
-        << "' dayTime " << e.dayTime << " nextEventTimeSec " << e.state.nextEventTimeSec << " file "
-        << narrow(e.sFile());
+        << "' dayTime " << e.dayTime.seconds << " nextEventTimeSec "
+        << e.state.nextEventTimeSec.seconds << " file " << narrow(e.sFile());
     return out.str();
 }
 

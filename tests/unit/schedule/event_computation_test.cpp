@@ -285,8 +285,8 @@ TEST(ComputeEvent, LeavesTheEventOrMarksItNever) {
         std::int32_t interval;
         double expected;
     } kCases[] = {
-        {"not used: never", 0, 1, kNeverSec},
-        {"not used, single interval: never", 0, kMax32, kNeverSec},
+        {"not used: never", 0, 1, kNeverSeconds},
+        {"not used, single interval: never", 0, kMax32, kNeverSeconds},
         {"interval 0, days: unchanged", 2, 0, kEarlier},
         {"interval 0, not used: unchanged", 0, 0, kEarlier},
         {"interval 0, single: unchanged", 1, 0, kEarlier},
@@ -342,9 +342,9 @@ TEST(ComputeEvent, HandlesExtremeIntervalsAndTimes) {
         {"time of day past midnight", 2, 1, 90000.0, secondsAt(11, 3, 2024, 1)},
         {"negative time of day", 2, 1, -3600.0, secondsAt(9, 3, 2024, 23)},
         {"time of day not a number", 2, 1, kNaN, secondsAt(10, 3, 2024)},
-        {"time of day beyond all dates", 2, 1, 1e300, kNeverSec},
-        {"infinite time of day", 2, 1, kInf, kNeverSec},
-        {"infinitely negative time of day", 2, 1, -kInf, -kNeverSec},
+        {"time of day beyond all dates", 2, 1, 1e300, kNeverSeconds},
+        {"infinite time of day", 2, 1, kInf, kNeverSeconds},
+        {"infinitely negative time of day", 2, 1, -kInf, -kNeverSeconds},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -391,11 +391,12 @@ TEST(ComputeEvent, StaysFiniteOnAnyInput) {
                             ReminderEntry entry = recurring(incType, interval, start, pointer);
                             entry.dayTime = time;
                             computeEvent(entry, reference);
-                            ASSERT_TRUE(std::isfinite(entry.state.nextEventTimeSec) &&
-                                        std::abs(entry.state.nextEventTimeSec) <= kNeverSec)
+                            ASSERT_TRUE(std::isfinite(entry.state.nextEventTimeSec.seconds) &&
+                                        std::abs(entry.state.nextEventTimeSec.seconds) <=
+                                            kNeverSeconds)
                                 << "kind " << incType << " interval " << interval << " pointer "
                                 << pointer << " time " << time << " value "
-                                << entry.state.nextEventTimeSec;
+                                << entry.state.nextEventTimeSec.seconds;
                         }
                     }
                 }
@@ -505,8 +506,8 @@ TEST(TodayTest, TellsWhetherTheRemindPeriodTouchesToday) {
         {"at the coming midnight", secondsAt(11, 3, 2024), 0.0, 0.0, RemindPeriod::Today},
         {"one second after it", secondsAt(11, 3, 2024, 0, 0, 1), 0.0, 0.0, RemindPeriod::Later},
         {"window around today", secondsAt(20, 3, 2024), 30 * 86400.0, 0.0, RemindPeriod::Today},
-        {"never", kNeverSec, 0.0, 259200.0, RemindPeriod::Later},
-        {"never, pre period beyond all dates", kNeverSec, 1e300, 259200.0, RemindPeriod::Later},
+        {"never", kNeverSeconds, 0.0, 259200.0, RemindPeriod::Later},
+        {"never, pre period beyond all dates", kNeverSeconds, 1e300, 259200.0, RemindPeriod::Later},
         {"periods not numbers", secondsAt(10, 3, 2024, 20), kNaN, kNaN, RemindPeriod::Today},
     };
     for (const auto& c : kCases) {
@@ -544,21 +545,21 @@ TEST(EvaluateDue, AnswersTheSlotOrTheEventTimeAndMovesNextAsk) {
         {"3 slots: 09:20", 3600, 3, 259200, 1, kEvent - 2400, Due::preEvent(1), kEvent - 1200},
         {"3 slots: 09:40", 3600, 3, 259200, 1, kEvent - 1200, Due::preEvent(2), kEvent},
         {"3 slots: 09:59:59", 3600, 3, 259200, 1, kEvent - 1, Due::preEvent(2), kEvent},
-        {"3 slots: 10:00", 3600, 3, 259200, 1, kEvent, Due::atEvent(), kNeverSec},
+        {"3 slots: 10:00", 3600, 3, 259200, 1, kEvent, Due::atEvent(), kNeverSeconds},
         {"no pre period: before", 0, 3, 259200, 1, kEvent - 7200, Due::nothing(), kEvent},
-        {"no pre period: at the event", 0, 3, 259200, 1, kEvent, Due::atEvent(), kNeverSec},
-        {"10 minutes late", 0, 0, 259200, 1, kEvent + 600, Due::afterEvent(), kNeverSec},
-        {"loop 1: 2 s late", 0, 0, 259200, 1, kEvent + 2, Due::atEvent(), kNeverSec},
-        {"loop 1: 3 s late", 0, 0, 259200, 1, kEvent + 3, Due::afterEvent(), kNeverSec},
-        {"loop 120: 240 s late", 0, 0, 259200, 120, kEvent + 240, Due::atEvent(), kNeverSec},
-        {"loop 120: 241 s late", 0, 0, 259200, 120, kEvent + 241, Due::afterEvent(), kNeverSec},
+        {"no pre period: at the event", 0, 3, 259200, 1, kEvent, Due::atEvent(), kNeverSeconds},
+        {"10 minutes late", 0, 0, 259200, 1, kEvent + 600, Due::afterEvent(), kNeverSeconds},
+        {"loop 1: 2 s late", 0, 0, 259200, 1, kEvent + 2, Due::atEvent(), kNeverSeconds},
+        {"loop 1: 3 s late", 0, 0, 259200, 1, kEvent + 3, Due::afterEvent(), kNeverSeconds},
+        {"loop 120: 240 s late", 0, 0, 259200, 120, kEvent + 240, Due::atEvent(), kNeverSeconds},
+        {"loop 120: 241 s late", 0, 0, 259200, 120, kEvent + 241, Due::afterEvent(), kNeverSeconds},
         // The period's end moves on by what is left of the current day.
-        {"after post, same day", 0, 0, 3600, 1, kEvent + 5400, Due::afterEvent(), kNeverSec},
+        {"after post, same day", 0, 0, 3600, 1, kEvent + 5400, Due::afterEvent(), kNeverSeconds},
         {"late evening", 0, 0, 3600, 1, secondsAt(10, 3, 2024, 23), Due::nothing(), kEvent},
         {"next day", 600, 2, 3600, 1, secondsAt(11, 3, 2024, 12), Due::nothing(), kEvent - 600},
         // Repeat 0 or less: no pre-event reminders, and the event-time reminder still comes.
         {"repeat 0: in the pre period", 3600, 0, 259200, 1, kEvent - 1800, Due::nothing(), kEvent},
-        {"repeat 0: at the event", 3600, 0, 259200, 1, kEvent, Due::atEvent(), kNeverSec},
+        {"repeat 0: at the event", 3600, 0, 259200, 1, kEvent, Due::atEvent(), kNeverSeconds},
         {"repeat -3: in the pre period", 3600, -3, 259200, 1, kEvent - 1, Due::nothing(), kEvent},
         {"repeat kMin32", 3600, kMin32, 259200, 1, kEvent - 1, Due::nothing(), kEvent},
         // More than 30 slots are 30 slots: answers stay within 0..29.
@@ -571,7 +572,8 @@ TEST(EvaluateDue, AnswersTheSlotOrTheEventTimeAndMovesNextAsk) {
          kEvent - 150},
         // A negative pre period opens the window after the event.
         {"negative pre: before", -600, 3, 259200, 1, kEvent + 599, Due::nothing(), kEvent + 600},
-        {"negative pre: opened", -600, 3, 259200, 1, kEvent + 600, Due::afterEvent(), kNeverSec},
+        {"negative pre: opened", -600, 3, 259200, 1, kEvent + 600, Due::afterEvent(),
+         kNeverSeconds},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -585,11 +587,11 @@ TEST(EvaluateDue, AnswersTheSlotOrTheEventTimeAndMovesNextAsk) {
     }
     // An entry that never fires stays silent, even with a pre period reaching back to today.
     ReminderEntry never;
-    never.state.nextEventTimeSec = kNeverSec;
+    never.state.nextEventTimeSec = kNeverSeconds;
     never.preTrigger = 1e300;
     never.repeat = 3;
     EXPECT_EQ(evaluateDue(never, never.state, localAt(kEvent), 1), Due::nothing());
-    EXPECT_EQ(never.state.nextAskSec, kNeverSec);
+    EXPECT_EQ(never.state.nextAskSec, kNeverSeconds);
 }
 
 // Follows the reminder check: from before the remind period to after the event, second by
@@ -625,7 +627,7 @@ TEST(EvaluateDue, WalksThroughEverySlotOnceByNextAsk) {
                 continue;
             }
             const Due answer = evaluateDue(entry, entry.state, localAt(now), 1);
-            ASSERT_FALSE(std::isnan(entry.state.nextAskSec));
+            ASSERT_FALSE(std::isnan(entry.state.nextAskSec.seconds));
             if (answer != Due::nothing()) {
                 answers.push_back(answer);
             }
@@ -655,7 +657,8 @@ TEST(EvaluateDue, KeepsNextAskAValueOnUnusualPeriods) {
         entry.postTrigger = c.post;
         entry.repeat = 1;
         EXPECT_EQ(evaluateDue(entry, entry.state, localAt(c.now), 1), c.expected);
-        EXPECT_TRUE(std::isfinite(entry.state.nextAskSec)) << entry.state.nextAskSec;
+        EXPECT_TRUE(std::isfinite(entry.state.nextAskSec.seconds))
+            << entry.state.nextAskSec.seconds;
     }
 }
 
@@ -682,8 +685,7 @@ TEST(EventOnScannedDay, MatchesTheEventsOfTheScannedDay) {
         ReminderEntry entry = recurring(c.incType, c.interval, L"01.03.2024");
         entry.dayTime = c.dayTime;
         entry.state.nextEventTimeSec = 777.0;  // computed for another day
-        const std::optional<ProgramSeconds> found =
-            eventOnScannedDay(entry, {10, 3, 2024}, dayStart);
+        const std::optional<Moment> found = eventOnScannedDay(entry, {10, 3, 2024}, dayStart);
         ASSERT_EQ(found.has_value(), c.onTheDay);
         if (found) {
             EXPECT_EQ(*found, dayStart + c.dayTime);
