@@ -20,7 +20,7 @@ class Language {
 
     // The applied tables (empty before the first apply).
     const TextTables& texts() const { return texts_; }
-    // The applied message text, empty for an index outside the table.
+    // The applied message text (empty before the first apply).
     const std::wstring& text(Message message) const;
     // The named language's tables, applied or not.
     const TextTables& namedTables() const { return tablesFor(name_); }

@@ -19,7 +19,7 @@ bool isDigitsOnly(std::wstring_view text) {
 }
 
 // The checks of the two month forms; `limit` is the largest pointer either way (5 weeks or 31
-// days), `aboveLimit` the entry reporting a pointer beyond it.
+// days), `aboveLimit` the message reporting a pointer beyond it.
 std::vector<Message> monthFormChecks(const IntervalParts& parts, std::int32_t limit,
                                      Message aboveLimit, bool zeroAllowed) {
     std::vector<Message> failed;

@@ -119,8 +119,7 @@ void appendTimeOfDay(std::wstring& text, TimeOfDay secondsOfDay) {
 void appendDateTime(std::wstring& text, Moment programSeconds) {
     // Clamped to the never value both ways: every day number past it clamps to the same date,
     // and the conversion to an integer stays defined.
-    double t = std::isnan(programSeconds.seconds) ? 0.0 : programSeconds.seconds;
-    t = std::clamp(t, -kNeverSec.seconds, kNeverSec.seconds);
+    const double t = boundedMoment(programSeconds).seconds;
     const auto dayNumber = static_cast<std::int64_t>(std::trunc(t / kSecondsPerDay));
     const double rest = t - static_cast<double>(dayNumber) * kSecondsPerDay;
     const auto clampedDay =

@@ -108,13 +108,8 @@ std::int32_t monthDayOfMonth(const MonthYear& month, std::int64_t pointer) {
     return 1;
 }
 
-// Keeps a time value usable for comparisons and later conversions: NaN reads as 0, and the
-// value stays within never and its negative.
-Moment boundedTime(Moment time) {
-    return boundedMoment(time);
-}
-// A period is kept within the same bounds as a moment.
-Duration boundedTime(Duration length) {
+// A period kept within the bounds of a moment (boundedMoment): NaN reads as 0.
+Duration boundedLength(Duration length) {
     return boundedMoment(length.seconds).seconds;
 }
 
@@ -209,7 +204,7 @@ Moment eventTimeOf(const EventRule& rule, const DayMonthYear& referenceDate) {
     // is a decimal of any size) puts the event at never rather than at infinity.
     const Moment dayStart = momentOf(eventDay, 0.0);
     const Moment time = momentOf(eventDay, rule.dayTime);
-    return std::isnan(time.seconds) ? dayStart : boundedTime(time);
+    return std::isnan(time.seconds) ? dayStart : boundedMoment(time);
 }
 
 void computeEvent(ReminderEntry& entry, const DayMonthYear& referenceDate) {
@@ -227,12 +222,12 @@ RemindPeriod todayTest(const ReminderEntry& entry, const LocalTime& now) {
 
 RemindPeriod remindPeriodOf(Moment eventTimeSec, Duration preTrigger, Duration postTrigger,
                             const LocalTime& now) {
-    const Moment event = boundedTime(eventTimeSec);
+    const Moment event = boundedMoment(eventTimeSec);
     if (event >= kNeverSec) {
         return RemindPeriod::Later;  // an entry that never fires has no remind period
     }
-    const Duration pre = boundedTime(preTrigger);
-    const Duration post = boundedTime(postTrigger);
+    const Duration pre = boundedLength(preTrigger);
+    const Duration post = boundedLength(postTrigger);
     const Moment nowSec = nowSeconds(now);
     const Moment midnight = startOfTomorrow(now);
     if (event + post >= nowSec && midnight >= event - pre) {
@@ -243,13 +238,13 @@ RemindPeriod remindPeriodOf(Moment eventTimeSec, Duration preTrigger, Duration p
 
 Due evaluateDue(const ParsedLine& line, ReminderState& state, const LocalTime& now,
                 std::int32_t executionLoopPeriod) {
-    const Moment event = boundedTime(state.nextEventTimeSec);
+    const Moment event = boundedMoment(state.nextEventTimeSec);
     if (event >= kNeverSec) {
         state.nextAskSec = kNeverSec;
         return Due::nothing();
     }
-    const Duration pre = boundedTime(line.preTrigger);
-    const Duration post = boundedTime(line.postTrigger);
+    const Duration pre = boundedLength(line.preTrigger);
+    const Duration post = boundedLength(line.postTrigger);
     const Moment nowSec = nowSeconds(now);
     const Duration restOfDay = kSecondsPerDay - secondsOfDay(now).seconds;
 
