@@ -88,6 +88,9 @@ struct ReminderState {
     Moment nextEventTimeSec = 0.0;
     Moment triggerEventTimeSec = 0.0;
     Moment lastOutputSec = 0.0;
+    // When the window of the occurrence after the current one begins: the entry is looked at
+    // again then, whatever its own reminders wait for.
+    Moment followingWindowSec = kNeverSec;
     std::uint32_t remindMatrix = 0;
 };
 

@@ -3,40 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "schedule/grid_days.h"
+
 namespace tindlow {
 
 namespace {
-
-// Years outside this range are far beyond the day numbers the calendar can hold (it clamps at
-// about the years -837 and 4638); limiting them first keeps every later step inside 32 bits.
-constexpr std::int64_t kLowestYear = -10000;
-constexpr std::int64_t kHighestYear = 10000;
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
-// A month counted from January 1901. Years before 1901 count negative, so a grid that starts
-// before 1901 keeps its months: clamping them to 0 would shift every such grid.
-std::int64_t monthIndex(std::int64_t month, std::int64_t year) {
-    return (year - 1901) * 12 + month - 1;
-}
 
 // The remainder of truncating division, taken in 64 bits: it has the sign of the dividend,
 // and INT32_MIN by -1 is simply 0. A negative divisor gives the same remainder as its amount,
 // so negative intervals walk the same grid as positive ones.
 std::int64_t truncatingRem(std::int64_t dividend, std::int64_t divisor) {
     return dividend % divisor;
-}
-
-struct MonthYear {
-    std::int32_t month = 1;
-    std::int32_t year = 1901;
-};
-
-std::int64_t gridStep(std::int64_t interval) {
-    return interval < 0 ? -interval : interval;
 }
 
 // The month of the grid that belongs to the reference month, as months since January of the
@@ -51,69 +28,21 @@ std::int64_t eventMonthCount(const DayMonthYear& start, const DayMonthYear& refe
            (static_cast<std::int64_t>(reference.month) - 1) - r;
 }
 
-// A month count as month and year, with the year carried across December and January and
-// limited to the years the calendar can tell apart.
-MonthYear monthOfCount(std::int64_t months) {
-    const std::int64_t year = floorDiv(months, 12);
-    const std::int64_t month = months - year * 12 + 1;
-    return {static_cast<std::int32_t>(month),
-            static_cast<std::int32_t>(std::clamp(year, kLowestYear, kHighestYear))};
-}
-
 MonthYear eventMonth(const DayMonthYear& start, const DayMonthYear& reference,
                      std::int64_t interval) {
     return monthOfCount(eventMonthCount(start, reference, interval));
 }
 
-// The day number of day `day` of a month count. The day is not limited to the month: the 31st
-// of a 30-day month is the 1st of the next one.
-std::int32_t dayOfMonthCount(std::int32_t day, std::int64_t months) {
-    const MonthYear month = monthOfCount(months);
-    return dayNumberOf(day, month.month, month.year);
-}
+}  // namespace
 
-// Day of the month of the dayPointer-th weekday `weekday` in the month; a pointer beyond the
-// last (or, from the end, the first) such weekday gives that last (first) one. A pointer of 0
-// never comes from an event file; it is taken as the first such weekday.
-std::int32_t weekdayOfMonth(const MonthYear& month, int weekday, std::int64_t pointer) {
-    const std::int32_t length = monthLength(month.month, month.year);
-    if (pointer >= 0) {
-        const int firstWeekday = weekdayIndex(dayNumberOf(1, month.month, month.year));
-        const int k = weekday - firstWeekday;
-        const std::int64_t first = k >= 0 ? k + 1 : k + 8;
-        const std::int64_t steps =
-            std::min(std::max<std::int64_t>(pointer - 1, 0), (length - first) / 7);
-        return static_cast<std::int32_t>(first + 7 * steps);
-    }
-    const int lastWeekday = weekdayIndex(dayNumberOf(length, month.month, month.year));
-    std::int64_t last = length - lastWeekday + weekday;
-    if (last > length) {
-        last -= 7;
-    }
-    const std::int64_t steps = std::min(-1 - pointer, (last - 1) / 7);
-    return static_cast<std::int32_t>(last - 7 * steps);
-}
-
-// Day of the month for a month-day pointer: from the start (1..length, beyond the length the
-// last day), from the end (-1 is the last day), and the first day for 0 or a pointer reaching
-// before the month.
-std::int32_t monthDayOfMonth(const MonthYear& month, std::int64_t pointer) {
-    const std::int64_t length = monthLength(month.month, month.year);
-    if (pointer >= 1) {
-        return static_cast<std::int32_t>(std::min(pointer, length));
-    }
-    if (pointer <= -1 && pointer >= -length) {
-        return static_cast<std::int32_t>(length + 1 + pointer);
-    }
-    return 1;
-}
-
-// A period kept within the bounds of a moment (boundedMoment): NaN reads as 0.
 Duration boundedLength(Duration length) {
     return boundedMoment(length.seconds).seconds;
 }
 
-}  // namespace
+Moment remindWindowEnd(Moment eventTimeSec, Duration postTrigger) {
+    const double end = boundedMoment(eventTimeSec + boundedLength(postTrigger)).seconds;
+    return (std::floor(end / kSecondsPerDay) + 1.0) * kSecondsPerDay;
+}
 
 EventRule eventRuleOf(const ReminderEntry& entry) {
     EventRule rule;
@@ -180,9 +109,9 @@ Moment eventTimeOf(const EventRule& rule, const DayMonthYear& referenceDate) {
                 referenceDate.year -
                 truncatingRem(static_cast<std::int64_t>(referenceDate.year) - start.year, interval);
             // 29 February of a common year runs on to 1 March.
-            eventDay =
-                dayNumberOf(start.day, start.month,
-                            static_cast<std::int32_t>(std::clamp(year, kLowestYear, kHighestYear)));
+            eventDay = dayNumberOf(
+                start.day, start.month,
+                static_cast<std::int32_t>(std::clamp(year, kLowestGridYear, kHighestGridYear)));
             break;
         }
         case RecurrenceKind::MonthWeekday: {
@@ -200,11 +129,7 @@ Moment eventTimeOf(const EventRule& rule, const DayMonthYear& referenceDate) {
         default:
             return rule.storedEventTimeSec;
     }
-    // A time of day that is not a number counts as midnight; one beyond all dates (the column
-    // is a decimal of any size) puts the event at never rather than at infinity.
-    const Moment dayStart = momentOf(eventDay, 0.0);
-    const Moment time = momentOf(eventDay, rule.dayTime);
-    return std::isnan(time.seconds) ? dayStart : boundedMoment(time);
+    return eventMomentOn(eventDay, rule.dayTime);
 }
 
 void computeEvent(ReminderEntry& entry, const DayMonthYear& referenceDate) {
@@ -214,26 +139,6 @@ void computeEvent(ReminderEntry& entry, const DayMonthYear& referenceDate) {
 bool eventFallsOnDay(Moment eventTimeSec, Moment dayStart) {
     return eventTimeSec < kNeverSec && eventTimeSec >= dayStart &&
            eventTimeSec < dayStart + Duration(kSecondsPerDay);
-}
-
-RemindPeriod todayTest(const ReminderEntry& entry, const LocalTime& now) {
-    return remindPeriodOf(entry.state.nextEventTimeSec, entry.preTrigger, entry.postTrigger, now);
-}
-
-RemindPeriod remindPeriodOf(Moment eventTimeSec, Duration preTrigger, Duration postTrigger,
-                            const LocalTime& now) {
-    const Moment event = boundedMoment(eventTimeSec);
-    if (event >= kNeverSec) {
-        return RemindPeriod::Later;  // an entry that never fires has no remind period
-    }
-    const Duration pre = boundedLength(preTrigger);
-    const Duration post = boundedLength(postTrigger);
-    const Moment nowSec = nowSeconds(now);
-    const Moment midnight = startOfTomorrow(now);
-    if (event + post >= nowSec && midnight >= event - pre) {
-        return RemindPeriod::Today;
-    }
-    return nowSec > event + post ? RemindPeriod::Over : RemindPeriod::Later;
 }
 
 Due evaluateDue(const ParsedLine& line, ReminderState& state, const LocalTime& now,
@@ -246,14 +151,13 @@ Due evaluateDue(const ParsedLine& line, ReminderState& state, const LocalTime& n
     const Duration pre = boundedLength(line.preTrigger);
     const Duration post = boundedLength(line.postTrigger);
     const Moment nowSec = nowSeconds(now);
-    const Duration restOfDay = kSecondsPerDay - secondsOfDay(now).seconds;
 
     if (nowSec < event - pre) {
         state.nextAskSec = event - pre;
         return Due::nothing();
     }
-    // The remind period is extended to the end of the current day.
-    if (nowSec > event + post + restOfDay) {
+    // The remind period is extended to the end of the day in which it ends.
+    if (nowSec >= remindWindowEnd(event, post)) {
         state.nextAskSec = event - pre;
         return Due::nothing();
     }

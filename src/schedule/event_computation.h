@@ -91,11 +91,12 @@ void computeEvent(ReminderEntry& entry, const DayMonthYear& referenceDate);
 // when it lies in [dayStart, dayStart + 86400) and is not never.
 bool eventFallsOnDay(Moment eventTimeSec, Moment dayStart);
 
-// Whether the remind period of the entry's current occurrence touches the day of `now`.
-RemindPeriod todayTest(const ReminderEntry& entry, const LocalTime& now);
-// The same for an occurrence at `eventTimeSec` of an entry with these periods.
-RemindPeriod remindPeriodOf(Moment eventTimeSec, Duration preTrigger, Duration postTrigger,
-                            const LocalTime& now);
+// A period kept within the bounds of a moment (boundedMoment): NaN reads as 0.
+Duration boundedLength(Duration length);
+
+// The end of an occurrence's remind window: the end of the day in which its post-event period
+// ends.
+Moment remindWindowEnd(Moment eventTimeSec, Duration postTrigger);
 
 // Which reminder of the line's current occurrence is due at `now`; moves the state's nextAskSec
 // on. The line only tells the periods; the occurrence is the state's nextEventTimeSec.

@@ -62,16 +62,19 @@ std::pair<GivenReminders::RecordKey, GivenReminders::State> GivenReminders::reco
 
 void GivenReminders::takeFrom(const Dictionary& today) {
     for (const ReminderEntry& entry : today) {
-        if (entry.state.remindMatrix == 0 || entry.compareKey(kTestReminderKey) == 0) {
-            continue;
-        }
-        const std::wstring key = entry.sKey();
-        auto [occurrence, state] = recordOf(key, entry);
-        std::wstring description = state.description;
-        merge(occurrence, state);
-        // The entry's texts are the latest ones.
-        records_[occurrence].description = std::move(description);
+        record(entry);
     }
+}
+
+void GivenReminders::record(const ReminderEntry& entry) {
+    if (entry.state.remindMatrix == 0 || entry.compareKey(kTestReminderKey) == 0) {
+        return;
+    }
+    auto [occurrence, state] = recordOf(entry.sKey(), entry);
+    std::wstring description = state.description;
+    merge(occurrence, state);
+    // The entry's texts are the latest ones.
+    records_[occurrence].description = std::move(description);
 }
 
 void GivenReminders::add(const std::wstring& key, const Moment* eventTimeSec, std::uint32_t matrix,
@@ -120,30 +123,27 @@ std::size_t GivenReminders::dropOutdated(const Dictionary& today, Moment nowSec,
 }
 
 void GivenReminders::giveBackTo(Dictionary& today) {
-    constexpr std::int64_t kLast = std::numeric_limits<std::int64_t>::max();
-    auto at = records_.begin();
-    while (at != records_.end()) {
-        const std::wstring key = at->first.key;
-        ReminderEntry* entry = today.find(key);
-        if (entry != nullptr) {
-            // A record without event time that matches becomes the record of the occurrence,
-            // now that it is known; then every record of that occurrence goes back.
-            const auto old = records_.find({key, false, 0});
-            if (old != records_.end() && sameOccurrence(old->first, old->second, *entry)) {
-                State state = old->second;
-                state.eventTimeSec = entry->state.nextEventTimeSec;
-                records_.erase(old);
-                merge({key, true, centisecondsOf(entry->state.nextEventTimeSec)}, state);
-            }
-            const std::int64_t current = centisecondsOf(entry->state.nextEventTimeSec);
-            const auto found = records_.find({key, true, current});
-            if (found != records_.end()) {
-                entry->state.remindMatrix |= found->second.matrix;
-                entry->state.lastOutputSec =
-                    std::max(entry->state.lastOutputSec, found->second.lastOutputSec);
-            }
-        }
-        at = records_.upper_bound({key, true, kLast});
+    for (ReminderEntry& entry : today) {
+        giveBackTo(entry);
+    }
+}
+
+void GivenReminders::giveBackTo(ReminderEntry& entry) {
+    const std::wstring key = entry.sKey();
+    // A record without event time that matches becomes the record of the occurrence, now that
+    // it is known; then every record of that occurrence goes back.
+    const auto old = records_.find({key, false, 0});
+    if (old != records_.end() && sameOccurrence(old->first, old->second, entry)) {
+        State state = old->second;
+        state.eventTimeSec = entry.state.nextEventTimeSec;
+        records_.erase(old);
+        merge({key, true, centisecondsOf(entry.state.nextEventTimeSec)}, state);
+    }
+    const auto found = records_.find({key, true, centisecondsOf(entry.state.nextEventTimeSec)});
+    if (found != records_.end()) {
+        entry.state.remindMatrix |= found->second.matrix;
+        entry.state.lastOutputSec =
+            std::max(entry.state.lastOutputSec, found->second.lastOutputSec);
     }
 }
 

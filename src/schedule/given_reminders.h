@@ -45,6 +45,8 @@ class GivenReminders {
     // reminder's excepted) as the state of its current occurrence. Only adds: bits are ORed and
     // the later output time is kept.
     void takeFrom(const Dictionary& today);
+    // The same for one entry.
+    void record(const ReminderEntry& entry);
 
     // Adds the state of one log line. A line without its event time is left out when a record
     // of the same key with the event time already holds all its state (it was matched and
@@ -60,6 +62,8 @@ class GivenReminders {
     // Gives each entry of today's dictionary the state of its current occurrence; a record
     // without event time that matches becomes that occurrence's record.
     void giveBackTo(Dictionary& today);
+    // The same for one entry.
+    void giveBackTo(ReminderEntry& entry);
 
     // Whether every record of this set is held, with all its bits and a time at least as late,
     // by `other`.

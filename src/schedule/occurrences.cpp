@@ -5,6 +5,8 @@
 #include <limits>
 #include <numeric>
 
+#include "schedule/grid_days.h"
+
 namespace tindlow {
 
 namespace {
@@ -34,28 +36,20 @@ constexpr std::int64_t kMonthsPerLeapCycle = 48;      // 4 years of this calenda
 constexpr std::int64_t kDaysPerLeapCycle = 1461;      // exactly, as it has no century rule
 constexpr std::int64_t kMonthsPerWeekdayCycle = 336;  // 28 years: 7 leap cycles, whole weeks
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
-// A month counted from January 1901, as the event computation counts them.
-std::int64_t monthIndex(std::int64_t month, std::int64_t year) {
-    return (year - 1901) * 12 + month - 1;
-}
-
 // The day number of the first day of month index j; the year is limited first so the calendar
 // clamps the day number instead of the year overflowing.
 std::int64_t firstDayOfMonth(std::int64_t j) {
     const std::int64_t years = floorDiv(j, 12);
     const std::int64_t month = j - years * 12 + 1;
-    const std::int64_t year = std::clamp<std::int64_t>(1901 + years, -10000, 10000);
+    const std::int64_t year =
+        std::clamp<std::int64_t>(1901 + years, kLowestGridYear, kHighestGridYear);
     return dayNumberOf(1, static_cast<std::int32_t>(month), static_cast<std::int32_t>(year));
 }
 
 std::int64_t firstDayOfYear(std::int64_t year) {
     return dayNumberOf(1, 1,
-                       static_cast<std::int32_t>(std::clamp<std::int64_t>(year, -10000, 10000)));
+                       static_cast<std::int32_t>(
+                           std::clamp<std::int64_t>(year, kLowestGridYear, kHighestGridYear)));
 }
 
 // The event computation steps back from the reference by the truncating remainder of its
@@ -73,10 +67,6 @@ CellSpan cellSpan(std::int64_t x, std::int64_t k) {
     }
     const std::int64_t r = (-x) % k;
     return {k - 1 - r, r};
-}
-
-std::int64_t gridStep(std::int32_t interval) {
-    return interval < 0 ? -static_cast<std::int64_t>(interval) : interval;
 }
 
 bool isMonthKind(RecurrenceKind kind) {
@@ -310,7 +300,8 @@ class RuleScan {
     // The event day of day `day` of month index j, as the event computation places it.
     static std::int64_t eventDayOf(std::int64_t day, std::int64_t j) {
         const std::int64_t years = floorDiv(j, 12);
-        const std::int64_t year = std::clamp<std::int64_t>(1901 + years, -10000, 10000);
+        const std::int64_t year =
+            std::clamp<std::int64_t>(1901 + years, kLowestGridYear, kHighestGridYear);
         return dayNumberOf(static_cast<std::int32_t>(day),
                            static_cast<std::int32_t>(j - years * 12 + 1),
                            static_cast<std::int32_t>(year));

@@ -56,11 +56,16 @@ class TodaysReminders {
     const std::wstring& logPath() const { return logPath_; }
 
   private:
+    // Moves the entry on to the occurrence whose reminders `nowSec` belongs to, when that is no
+    // longer the one it holds.
+    void followWindow(ReminderEntry& entry, Moment nowSec);
+
     FileSystem& files_;
     const std::wstring& logPath_;
     Dictionary today_;
     GivenReminders given_;
     LocalTime builtAt_{0, 0, 0, 0, 0, 0, 0};
+    Moment lastCollectSec_ = -kNeverSec.seconds;
 };
 
 }  // namespace tindlow

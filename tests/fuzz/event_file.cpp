@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@
 #include "reports/literal_day_scan.h"
 #include "schedule/emitted_log.h"
 #include "schedule/event_computation.h"
+#include "schedule/remind_window.h"
 #include "schedule/reminder_check.h"
 #include "schedule/reminder_text.h"
 #include "schedule/todays_reminders.h"
@@ -162,13 +164,17 @@ void checkLoading(const FakeFileSystem& files, const LocalTime& now, Dictionary&
                        fuzz::printable(entry.sKey()));
         expectedComplete.insert_or_assign(entry.sKey(), entry);
     }
-    // Today's reminders: the entries the complete dictionary kept, each computed for the day,
-    // whose remind period touches it. A line of a key that a later line replaced is none of them.
+    // Today's reminders: the entries the complete dictionary kept whose relevant occurrence's
+    // remind window touches the day, each with that occurrence. A line of a key that a later line
+    // replaced is none of them.
     std::map<std::wstring, ReminderEntry> expectedToday;
     for (const auto& [key, entry] : expectedComplete) {
-        ReminderEntry computed = entry;
-        computeEvent(computed, dateOf(now));
-        if (todayTest(computed, now) == RemindPeriod::Today) {
+        const std::optional<RelevantOccurrence> occurrence = relevantOccurrence(
+            eventRuleOf(entry), entry.preTrigger, entry.postTrigger, nowSeconds(now));
+        if (remindPeriodOf(occurrence, entry.preTrigger, now) == RemindPeriod::Today) {
+            ReminderEntry computed = entry;
+            computed.state.nextEventTimeSec = occurrence->eventTimeSec;
+            computed.state.followingWindowSec = occurrence->followingWindowSec;
             expectedToday.emplace(key, computed);
         }
     }
@@ -204,14 +210,21 @@ void checkReminderCheck(TodaysReminders& todays, const LocalTime& start) {
     for (int step = 0; step < 108; ++step) {
         const LocalTime now = clock.localTime();
         const double nowSec = nowSeconds(now).seconds;
-        std::map<std::wstring, std::uint32_t> before;
+        // The reminders given so far, per entry, for the occurrence it holds.
+        std::map<std::wstring, std::pair<double, std::uint32_t>> before;
         for (const ReminderEntry& entry : today) {
             const std::wstring key = entry.sKey();
-            before[key] = entry.state.remindMatrix;
+            before[key] = {entry.state.nextEventTimeSec.seconds, entry.state.remindMatrix};
         }
+        // What was given before for the occurrence an entry holds now: nothing when it has
+        // moved on to another occurrence since.
+        auto givenBefore = [&](const ReminderEntry& entry) {
+            const auto& [event, matrix] = before[entry.sKey()];
+            return event == entry.state.nextEventTimeSec.seconds ? matrix : 0u;
+        };
         const DueReminders due = todays.collectDue(now, 2);
         for (const ReminderEntry& entry : due.entries) {
-            const std::uint32_t added = entry.state.remindMatrix & ~before[entry.sKey()];
+            const std::uint32_t added = entry.state.remindMatrix & ~givenBefore(entry);
             const std::string detail = "key \"" + fuzz::printable(entry.sKey()) + "\" at " +
                                        fuzz::printable(formatDateTime(nowSec));
             FUZZ_CHECK_MSG(added != 0 && (added & (added - 1)) == 0, detail);
@@ -228,8 +241,8 @@ void checkReminderCheck(TodaysReminders& todays, const LocalTime& start) {
                            detail);
         }
         for (const ReminderEntry& entry : today) {
-            const std::wstring key = entry.sKey();
-            FUZZ_CHECK((entry.state.remindMatrix & before[key]) == before[key]);
+            const std::uint32_t held = givenBefore(entry);
+            FUZZ_CHECK((entry.state.remindMatrix & held) == held);
         }
         clock.advanceSeconds(1200);
     }

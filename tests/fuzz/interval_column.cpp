@@ -31,6 +31,7 @@
 #include "model/text_tables.h"
 #include "schedule/event_computation.h"
 #include "schedule/occurrences.h"
+#include "schedule/remind_window.h"
 
 namespace tindlow {
 namespace {
@@ -315,13 +316,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkOccurrences(entry, dayNumberOf(reference.day, reference.month, reference.year),
                      secondsOfDay, 40);
 
-    // The due test over the day of the reference date.
+    // The due test over the day of the reference date, for the occurrence whose reminders each
+    // moment belongs to.
     ReminderEntry due = entry;
-    computeEvent(due, reference);
     LocalTime now{reference.year, reference.month, reference.day, 0, 0, 0, 0};
     for (int hour = 0; hour < 24; hour += 3) {
         now.hour = hour;
-        const RemindPeriod period = todayTest(due, now);
+        const std::optional<RelevantOccurrence> occurrence = relevantOccurrence(
+            eventRuleOf(entry), entry.preTrigger, entry.postTrigger, nowSeconds(now));
+        const RemindPeriod period = remindPeriodOf(occurrence, entry.preTrigger, now);
+        FUZZ_CHECK(period == todayTest(entry, now) || !occurrence);
+        if (!occurrence) {
+            continue;
+        }
+        due.state.nextEventTimeSec = occurrence->eventTimeSec;
         const Due answer = evaluateDue(due, due.state, now, loopPeriod);
         const std::int32_t slots = std::min(due.repeat, kMaxPreEventSlots);
         FUZZ_CHECK_MSG(

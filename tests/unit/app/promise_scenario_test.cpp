@@ -128,61 +128,81 @@ int monthIndex(const chr::year_month_day& d) {
     return static_cast<int>(d.year()) * 12 + static_cast<int>(static_cast<unsigned>(d.month())) - 1;
 }
 
-// The occurrence that is current on `day`: the latest one not after it; for the monthly and
-// yearly kinds the one in the latest month (year) of the grid not after it, wherever in that
-// month it falls.
-double occurrence(const ModelEntry& e, std::int64_t day) {
-    const chr::year_month_day today = dateOfIndex(day);
+// Occurrence k of a line: the k-th step of its grid from the start date (k < 0 before it). A
+// day the month lacks runs over into the next month (31.11. is 01.12.).
+double occurrence(const ModelEntry& e, std::int64_t k) {
     std::int64_t eventDay = 0;
     auto gridMonth = [&] {
-        const int index = monthIndex(today);
-        const int back = ((index - monthIndex(e.start)) % e.interval + e.interval) % e.interval;
-        const int target = index - back;
-        return chr::year_month{chr::year{target / 12},
-                               chr::month{static_cast<unsigned>(target % 12 + 1)}};
+        const std::int64_t index = monthIndex(e.start) + k * e.interval;
+        const std::int64_t year = index >= 0 ? index / 12 : (index - 11) / 12;
+        return chr::year_month{chr::year{static_cast<int>(year)},
+                               chr::month{static_cast<unsigned>(index - year * 12 + 1)}};
     };
     switch (e.kind) {
         case Kind::Single:
             eventDay = dayIndex(e.start);
             break;
-        case Kind::Days: {
-            const std::int64_t first = dayIndex(e.start);
-            eventDay = day - (day - first) % e.interval;
+        case Kind::Days:
+            eventDay = dayIndex(e.start) + k * e.interval;
             break;
-        }
-        case Kind::Months: {
-            // A day the month lacks runs over into the next month (31.11. is 01.12.): that
-            // occurrence of the grid month before is the current one from the start of the month
-            // up to its own day.
-            const chr::year_month month = gridMonth();
-            eventDay = dayIndex(chr::year_month_day{month / e.start.day()});
-            const std::int64_t ranOver =
-                dayIndex(chr::year_month_day{(month - chr::months{e.interval}) / e.start.day()});
-            if (ranOver >= day) {
-                eventDay = ranOver;
-            }
+        case Kind::Months:
+            eventDay = dayIndex(chr::year_month_day{gridMonth() / e.start.day()});
             break;
-        }
         case Kind::Years: {
-            const int year = static_cast<int>(today.year());
-            const int back = (year - static_cast<int>(e.start.year())) % e.interval;
-            eventDay = dayIndex(chr::year{year - back} / e.start.month() / e.start.day());
+            const auto year = static_cast<int>(static_cast<int>(e.start.year()) + k * e.interval);
+            eventDay = dayIndex(chr::year{year} / e.start.month() / e.start.day());
             break;
         }
         case Kind::NthWeekday: {
             const chr::weekday weekday{chr::sys_days{e.start}};
-            const chr::year_month month = gridMonth();
-            eventDay = (chr::sys_days{month / weekday[static_cast<unsigned>(e.pointer)]} - kOrigin)
-                           .count();
+            eventDay =
+                (chr::sys_days{gridMonth() / weekday[static_cast<unsigned>(e.pointer)]} - kOrigin)
+                    .count();
             break;
         }
-        case Kind::LastMonthDay: {
-            const chr::year_month month = gridMonth();
-            eventDay = (chr::sys_days{month / chr::last} - kOrigin).count();
+        case Kind::LastMonthDay:
+            eventDay = (chr::sys_days{gridMonth() / chr::last} - kOrigin).count();
             break;
-        }
     }
     return static_cast<double>(eventDay) * kDay + e.timeOfDay;
+}
+
+// The end of the remind window of the occurrence at `event`: the end of the day in which its
+// post-event period ends.
+double windowEnd(const ModelEntry& e, double event) {
+    return (std::floor((event + e.post) / kDay) + 1) * kDay;
+}
+
+// The occurrence whose reminders the moment `t` belongs to: the latest one whose remind window
+// has begun, while that window lasts; otherwise the next one. None when a single event's window
+// is over. The answer holds for the moments [from, until).
+struct Relevant {
+    std::optional<double> event;
+    double from = -1e300;
+    double until = 1e300;
+};
+
+Relevant relevantOccurrence(const ModelEntry& e, double t) {
+    if (e.kind == Kind::Single) {
+        const double event = occurrence(e, 0);
+        const double end = windowEnd(e, event);
+        return t < end ? Relevant{event, -1e300, end} : Relevant{std::nullopt, end, 1e300};
+    }
+    // Start near t, then walk to the last occurrence whose window has begun.
+    auto k = static_cast<std::int64_t>((t - occurrence(e, 0)) / (kDay * e.interval * 28.0));
+    while (occurrence(e, k) - e.pre > t) {
+        --k;
+    }
+    while (occurrence(e, k + 1) - e.pre <= t) {
+        ++k;
+    }
+    const double begun = occurrence(e, k);
+    const double end = windowEnd(e, begun);
+    const double nextStart = occurrence(e, k + 1) - e.pre;
+    if (t < end) {
+        return {begun, begun - e.pre, std::min(end, nextStart)};
+    }
+    return {occurrence(e, k + 1), end, nextStart};
 }
 
 constexpr int kAtEvent = 30;
@@ -190,11 +210,10 @@ constexpr int kAfterEvent = 31;
 
 // Which reminder of the occurrence at `event` holds the moment `t`, or -1 for none: the slices
 // of the pre-event period, the event time (up to two seconds after it), and afterwards the
-// post-event reminder, which may come until the post-event period and the rest of that day are
-// over.
+// post-event reminder, which may come until the end of the day in which the post-event period
+// ends.
 int slotAt(const ModelEntry& e, double event, double t) {
-    const double secondsOfDay = t - std::floor(t / kDay) * kDay;
-    if (t < event - e.pre || t > event + e.post + (kDay - secondsOfDay)) {
+    if (t < event - e.pre || t >= windowEnd(e, event)) {
         return -1;
     }
     if (t < event) {
@@ -246,29 +265,27 @@ class Model {
         for (ModelEntry& e : entries_) {
             keepWindowsApart(e);
         }
-        cachedDay_ = -1;
+        cache_.assign(entries_.size(), Relevant{std::nullopt, 0.0, 0.0});
+        builtCache_ = cache_;
     }
 
     // What the reminder check must give at `t`, when today's reminders were built at `builtAt`.
     std::vector<Due> due(double t, double builtAt) {
-        const auto day = static_cast<std::int64_t>(std::floor(t / kDay));
-        if (day != cachedDay_) {
-            cachedDay_ = day;
-            events_.clear();
-            for (const ModelEntry& e : entries_) {
-                events_.push_back(occurrence(e, day));
-            }
-        }
         const double builtDayEnd = (std::floor(builtAt / kDay) + 1) * kDay;
         std::vector<Due> result;
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             const ModelEntry& e = entries_[i];
-            const double event = events_[i];
-            // A line is only looked at when its remind window touched the rest of the day at
-            // the building.
-            if (event + e.post < builtAt || event - e.pre > builtDayEnd) {
+            // A line is only looked at when the remind window of its occurrence at the building
+            // touched the rest of that day.
+            const std::optional<double> built = cached(builtCache_[i], e, builtAt);
+            if (!built || *built - e.pre > builtDayEnd) {
                 continue;
             }
+            const std::optional<double> current = cached(cache_[i], e, t);
+            if (!current) {
+                continue;
+            }
+            const double event = *current;
             const int slot = slotAt(e, event, t);
             if (slot < 0) {
                 continue;
@@ -296,10 +313,18 @@ class Model {
     int givenCount() const { return givenCount_; }
 
   private:
+    // The relevant occurrence at `t`, computed anew only when t leaves the moments it holds for.
+    static std::optional<double> cached(Relevant& held, const ModelEntry& e, double t) {
+        if (t < held.from || t >= held.until) {
+            held = relevantOccurrence(e, t);
+        }
+        return held.event;
+    }
+
     std::vector<ModelEntry> entries_;
+    std::vector<Relevant> cache_;
+    std::vector<Relevant> builtCache_;
     std::map<std::pair<std::string, double>, std::set<int>> given_;
-    std::int64_t cachedDay_ = -1;
-    std::vector<double> events_;
     int givenCount_ = 0;
 };
 

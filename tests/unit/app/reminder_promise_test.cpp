@@ -23,9 +23,9 @@ const std::wstring kSettings = L"C:\\P\\_Settings\\Settings.txt";
 constexpr const char* kHeader = "What;Text;Date;Time;Pre;Repeat;Interval;Key;Row\r\n";
 // Its periods overlap (a pre-event period of 50000 minutes every month), so every loading shows
 // a box about it while the error box budget lasts. It reminds of nothing in December: its
-// occurrence on the 1st at midnight lies behind, and the shortening leaves it no post-event
-// period.
-constexpr const char* kOverlapping = "Overlap;x;01.01.2026;0;50000;1;30;[overlap];9\r\n";
+// occurrence on the 1st at midnight lies behind, the shortening leaves it no post-event period,
+// and with a repeat count of 0 the next occurrence has no pre-event reminders.
+constexpr const char* kOverlapping = "Overlap;x;01.01.2026;0;50000;0;30;[overlap];9\r\n";
 
 // A line starting on 01.12.2026 (a single event: on 09.12.2026).
 std::string eventLine(const std::string& what, const std::string& time, int preMinutes, int repeat,
@@ -94,11 +94,10 @@ TEST(ReminderPromise, RecurringEventsRemindAtEveryOccurrence) {
         };
         run.runUntil(at(16, 0), 5);
         std::vector<std::wstring> expected;
-        // The line starts on 01.12.; the three-daily event's occurrence of the 7th was missed
-        // and is still in its post-event period at the start.
-        if (interval == 3) {
-            expected.push_back(boxMoment(at(9, 8, 0, 5), BoxIcon::Stop));
-        }
+        // The line starts on 01.12.; its occurrence before the 9th was missed and is still in
+        // its remind window at the start (its post-event period, shortened to keep the windows
+        // apart, ends on the 9th).
+        expected.push_back(boxMoment(at(9, 8, 0, 5), BoxIcon::Stop));
         for (int day = 9; day < 16; ++day) {
             if ((day - 1) % interval != 0) {
                 continue;
@@ -109,6 +108,65 @@ TEST(ReminderPromise, RecurringEventsRemindAtEveryOccurrence) {
             expected.push_back(boxMoment(at(day, 10), BoxIcon::Exclamation));
         }
         EXPECT_EQ(seen, expected);
+    }
+}
+
+// Each reminder comes inside its occurrence's window: pre-event reminders that begin on an
+// earlier day, month or year than their event come at their time, and an event missed on the
+// last day of a month or a year is reminded of once the month or year has turned.
+TEST(ReminderPromise, RemindersComeInsideTheirWindowsAcrossDayMonthAndYearEnds) {
+    const auto on = [](int day, int month, int year, int hour, int minute = 0, int second = 0) {
+        return dayNumberOf(day, month, year) * 86400.0 + hour * 3600 + minute * 60 + second;
+    };
+    const struct {
+        const char* what;
+        const char* line;
+        LocalTime start;
+        double until;
+        std::vector<std::wstring> expected;
+    } kCases[] = {
+        {"weekly at 10:00, a day ahead",
+         "Weekly;;02.12.2026;0,416666666666667;1440;1;7;[w];2\r\n",
+         LocalTime{2026, 12, 8, 9, 0, 0, 0},
+         on(8, 12, 2026, 10, 1),
+         {boxMoment(on(8, 12, 2026, 10), BoxIcon::Information)}},
+        {"monthly on the 1st, three days ahead",
+         "Rent;;01.01.2026;0,375;4320;1;30;[r];2\r\n",
+         LocalTime{2026, 11, 28, 8, 0, 0, 0},
+         on(28, 11, 2026, 9, 1),
+         {boxMoment(on(28, 11, 2026, 9), BoxIcon::Information)}},
+        {"birthday on 02.01., five days ahead",
+         "Birthday;;02.01.1970;0;7200;1;365;[b];2\r\n",
+         LocalTime{2026, 12, 27, 23, 0, 0, 0},
+         on(28, 12, 2026, 0, 1),
+         {boxMoment(on(28, 12, 2026, 0), BoxIcon::Information)}},
+        {"monthly on the 30th at 18:00, missed",
+         "Pay;;30.11.2026;0,75;0;0;30;[p];2\r\n",
+         LocalTime{2026, 12, 1, 8, 0, 0, 0},
+         on(1, 12, 2026, 8, 1),
+         {boxMoment(on(1, 12, 2026, 8, 0, 1), BoxIcon::Stop)}},
+        {"last day of the month at 18:00, missed",
+         "Pay;;30.11.2026;0,75;0;0;30mmd-1;[p];2\r\n",
+         LocalTime{2026, 12, 1, 8, 0, 0, 0},
+         on(1, 12, 2026, 8, 1),
+         {boxMoment(on(1, 12, 2026, 8, 0, 1), BoxIcon::Stop)}},
+        {"yearly on 31.12. at 18:00, missed",
+         "Party;;31.12.2020;0,75;0;0;365;[y];2\r\n",
+         LocalTime{2027, 1, 1, 8, 0, 0, 0},
+         on(1, 1, 2027, 8, 1),
+         {boxMoment(on(1, 1, 2027, 8, 0, 1), BoxIcon::Stop)}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Program run(c.line, c.start);
+        std::vector<std::wstring> seen;
+        run.fake.boxes.onShow = [&](const FakeMessageBoxes::Box& box) {
+            if (box.text.starts_with(L"Event: ")) {
+                seen.push_back(boxMoment(nowSeconds(run.fake.clock.localTime()).seconds, box.icon));
+            }
+        };
+        run.runUntil(c.until, 1);
+        EXPECT_EQ(seen, c.expected);
     }
 }
 
@@ -464,14 +522,17 @@ TEST(ReminderState, AReloadAfterAFailedSaveDoesNotRepeatTheReminder) {
 TEST(ReminderState, SettingTheClockBackRepeatsNoReminder) {
     {
         SCOPED_TRACE("across midnight");
+        // The first start reminds of the occurrence of the 8th as missed: its post-event period,
+        // shortened to keep the daily windows apart, lasts into the 9th.
         Runs runs(eventLine("Daily", kTen, 0, 1, "1", "[d]"));
         runs.start(LocalTime{2026, 12, 9, 9, 59, 50, 0});
         runs.runUntil(at(9, 10, 0, 5));
-        ASSERT_EQ(runs.boxes.size(), 1u);
+        const std::vector<std::wstring> given{boxMoment(at(9, 9, 59, 51), BoxIcon::Stop), kAtTen};
+        ASSERT_EQ(runs.boxes, given);
         runs.clockTo(LocalTime{2026, 12, 10, 0, 10, 0, 0});
         runs.clockTo(LocalTime{2026, 12, 9, 23, 50, 0, 0});
         runs.runUntil(at(9, 23, 51));
-        EXPECT_EQ(runs.boxes, std::vector<std::wstring>{kAtTen});
+        EXPECT_EQ(runs.boxes, given);
         EXPECT_EQ(runs.program().parts().todays.builtFor(), (DayMonthYear{9, 12, 2026}));
     }
     {

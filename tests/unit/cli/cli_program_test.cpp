@@ -314,14 +314,15 @@ TEST(CommandLine, AMonthlyEventOnThe31stIsFoundInMonthsWithoutOne) {
         EXPECT_EQ(dates, c.expected) << run.out;
     }
 
-    // On the day that ran over the entry is among today's, with that day's event: it reminds.
+    // From the day that ran over the entry is among today's, with that day's event, until its
+    // post-event period of 72 hours and the day it ends in are over.
     const struct {
         const char* now;
         bool today;
     } kDays[] = {
-        {"30.11.2026 08:00:00", false},
-        {"01.12.2026 08:00:00", true},
-        {"02.12.2026 08:00:00", false},
+        {"30.11.2026 08:00:00", false}, {"01.12.2026 08:00:00", true},
+        {"02.12.2026 08:00:00", true},  {"04.12.2026 23:00:00", true},
+        {"05.12.2026 08:00:00", false},
     };
     for (const auto& d : kDays) {
         SCOPED_TRACE(d.now);

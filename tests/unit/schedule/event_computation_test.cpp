@@ -1,4 +1,5 @@
 #include "schedule/event_computation.h"
+#include "schedule/remind_window.h"
 
 #include <gtest/gtest.h>
 
@@ -482,7 +483,7 @@ TEST(ComputeEvent, PicksTheGridStepOfTheReference) {
     }
 }
 
-TEST(TodayTest, TellsWhetherTheRemindPeriodTouchesToday) {
+TEST(TodayTest, TellsWhetherTheRemindWindowTouchesToday) {
     const LocalTime now = localAt(secondsAt(10, 3, 2024, 12));
     const struct {
         const char* what;
@@ -495,12 +496,15 @@ TEST(TodayTest, TellsWhetherTheRemindPeriodTouchesToday) {
          RemindPeriod::Today},
         {"tomorrow 08:00, pre 1 hour", secondsAt(11, 3, 2024, 8), 3600.0, 3600.0,
          RemindPeriod::Later},
+        // The window lasts until the end of the day in which the post-event period ends.
         {"post period ended an hour ago", secondsAt(9, 3, 2024, 11), 0.0, 86400.0,
-         RemindPeriod::Over},
+         RemindPeriod::Today},
         {"post period ends now", secondsAt(9, 3, 2024, 12), 0.0, 86400.0, RemindPeriod::Today},
-        {"post period ended a second ago", secondsAt(9, 3, 2024, 12), 0.0, 86399.0,
+        {"post period ended yesterday", secondsAt(8, 3, 2024, 12), 0.0, 86400.0,
          RemindPeriod::Over},
-        {"earlier today", secondsAt(10, 3, 2024, 8), 0.0, 3600.0, RemindPeriod::Over},
+        {"post period ended at the last midnight", secondsAt(9, 3, 2024), 0.0, 86399.0,
+         RemindPeriod::Over},
+        {"earlier today", secondsAt(10, 3, 2024, 8), 0.0, 3600.0, RemindPeriod::Today},
         {"earlier today, post open", secondsAt(10, 3, 2024, 8), 0.0, 259200.0, RemindPeriod::Today},
         {"later today", secondsAt(10, 3, 2024, 20), 0.0, 0.0, RemindPeriod::Today},
         {"at the coming midnight", secondsAt(11, 3, 2024), 0.0, 0.0, RemindPeriod::Today},
@@ -553,9 +557,11 @@ TEST(EvaluateDue, AnswersTheSlotOrTheEventTimeAndMovesNextAsk) {
         {"loop 1: 3 s late", 0, 0, 259200, 1, kEvent + 3, Due::afterEvent(), kNeverSeconds},
         {"loop 120: 240 s late", 0, 0, 259200, 120, kEvent + 240, Due::atEvent(), kNeverSeconds},
         {"loop 120: 241 s late", 0, 0, 259200, 120, kEvent + 241, Due::afterEvent(), kNeverSeconds},
-        // The period's end moves on by what is left of the current day.
+        // The window lasts until the end of the day in which the post period ends.
         {"after post, same day", 0, 0, 3600, 1, kEvent + 5400, Due::afterEvent(), kNeverSeconds},
-        {"late evening", 0, 0, 3600, 1, secondsAt(10, 3, 2024, 23), Due::nothing(), kEvent},
+        {"late evening", 0, 0, 3600, 1, secondsAt(10, 3, 2024, 23, 59, 59), Due::afterEvent(),
+         kNeverSeconds},
+        {"at midnight", 0, 0, 3600, 1, secondsAt(11, 3, 2024), Due::nothing(), kEvent},
         {"next day", 600, 2, 3600, 1, secondsAt(11, 3, 2024, 12), Due::nothing(), kEvent - 600},
         // Repeat 0 or less: no pre-event reminders, and the event-time reminder still comes.
         {"repeat 0: in the pre period", 3600, 0, 259200, 1, kEvent - 1800, Due::nothing(), kEvent},
