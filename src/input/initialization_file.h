@@ -8,6 +8,7 @@
 
 #include "input/network_path.h"
 #include "model/log_sink.h"
+#include "model/reminder_entry.h"
 #include "model/text_tables.h"
 #include "model/time_types.h"
 
@@ -19,7 +20,7 @@ inline constexpr std::int32_t kExecutionLoopSecondsMin = 1;
 inline constexpr std::int32_t kExecutionLoopSecondsMax = 3600;
 inline constexpr std::int32_t kFlashLimitMax = 100;
 inline constexpr std::int32_t kRemindHoursMin = 1;
-inline constexpr std::int32_t kRemindHoursMax = 23999;
+inline constexpr std::int32_t kRemindHoursMax = kLongestRemindHours;
 
 // How the window shows after start-up: the [WindowSize] value of the initialization file.
 enum class WindowSizeMode : std::int32_t { Hidden = 0, Minimized = 1, Normal = 2 };

@@ -80,6 +80,10 @@ class ParsedLine {
     SharedPath file_;
 };
 
+// The longest post-event period an entry can have: the initialization file's [RemindHours] is
+// taken up to this many hours.
+inline constexpr std::int32_t kLongestRemindHours = 23999;
+
 // Where the reminders of an entry's current occurrence stand. Only today's reminders change it:
 // building them sets the event time, the reminder check moves the next check on and records
 // what it gave, and the emitted reminders log brings back what was given before.

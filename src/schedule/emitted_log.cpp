@@ -142,7 +142,8 @@ int saveEmittedLog(FileSystem& files, const std::wstring& path, const Dictionary
 }
 
 int restoreEmittedLog(FileSystem& files, const std::wstring& path, Dictionary& today,
-                      GivenReminders& given, Moment nowSec, Duration defaultPostTrigger) {
+                      GivenReminders& given, Moment nowSec, Duration defaultPostTrigger,
+                      const Dictionary* complete) {
     const FileBytes content = files.readFile(path);
     GivenReminders inFile;
     if (content.ok()) {
@@ -154,6 +155,9 @@ int restoreEmittedLog(FileSystem& files, const std::wstring& path, Dictionary& t
     for (const auto& [occurrence, state] : inFile.records()) {
         const Moment* eventTime = occurrence.eventTimeKnown ? &state.eventTimeSec : nullptr;
         given.add(occurrence.key, eventTime, state.matrix, state.lastOutputSec, state.description);
+    }
+    if (complete != nullptr) {
+        given.measureRetention(*complete);
     }
     const bool dropped = given.dropOutdated(today, nowSec, defaultPostTrigger) != 0;
     given.giveBackTo(today);

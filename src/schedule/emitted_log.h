@@ -36,8 +36,10 @@ std::size_t readEmittedLog(const std::string& bytes, GivenReminders& given);
 // is reminded anew. The file is rewritten when records went as outdated, or when it lacks state
 // that `given` holds (a save failed); otherwise it stays byte for byte. Answers 0 or the error of
 // that rewrite (the file then keeps its lines).
+// `complete`, when given, tells how long each record's occurrence may still be reminded of.
 [[nodiscard]] int restoreEmittedLog(FileSystem& files, const std::wstring& path, Dictionary& today,
                                     GivenReminders& given, Moment nowSec,
-                                    Duration defaultPostTrigger);
+                                    Duration defaultPostTrigger,
+                                    const Dictionary* complete = nullptr);
 
 }  // namespace tindlow

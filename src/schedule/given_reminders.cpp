@@ -10,6 +10,7 @@
 #include "model/text_files.h"
 #include "model/text_forms.h"
 #include "schedule/event_computation.h"
+#include "schedule/occurrence_grid.h"
 
 namespace tindlow {
 
@@ -31,6 +32,22 @@ std::wstring descriptionOf(const ReminderEntry& entry) {
         entry.sText() + L"; Datei: " + entry.sFile() + L"; Zeile: " + entry.sRowNumber()));
 }
 
+// How long after an occurrence of the entry at `eventTimeSec` its reminders may still come: its
+// window ends before the next occurrence's begins, and with the end of the day in which the
+// longest post-event period ends.
+Duration keepForOf(const ReminderEntry& entry, Moment eventTimeSec) {
+    const Duration longest = kLongestRemindHours * 3600.0;
+    const OccurrenceGrid grid(eventRuleOf(entry));
+    std::optional<std::int64_t> next = grid.firstAtOrAfter(eventTimeSec);
+    if (next && !(grid.at(*next) > eventTimeSec)) {
+        next = *next < grid.last() ? std::optional<std::int64_t>(*next + 1) : std::nullopt;
+    }
+    if (!next) {
+        return longest;
+    }
+    return std::min(longest, Duration((grid.at(*next) - eventTimeSec).seconds));
+}
+
 }  // namespace
 
 std::int64_t GivenReminders::centisecondsOf(Moment eventTimeSec) {
@@ -45,6 +62,8 @@ void GivenReminders::merge(const RecordKey& occurrence, const State& state) {
     if (inserted) {
         return;
     }
+    // The held record keeps its keepFor: the one coming in is read from the file, or measured
+    // from the same entry.
     State& held = at->second;
     held.matrix |= state.matrix;
     held.lastOutputSec = std::max(held.lastOutputSec, state.lastOutputSec);
@@ -72,9 +91,12 @@ void GivenReminders::record(const ReminderEntry& entry) {
     }
     auto [occurrence, state] = recordOf(entry.sKey(), entry);
     std::wstring description = state.description;
+    const Duration keepFor = keepForOf(entry, entry.state.nextEventTimeSec);
     merge(occurrence, state);
-    // The entry's texts are the latest ones.
-    records_[occurrence].description = std::move(description);
+    // The entry's texts are the latest ones, and its rule tells how long the record matters.
+    State& held = records_[occurrence];
+    held.description = std::move(description);
+    held.keepFor = keepFor;
 }
 
 void GivenReminders::add(const std::wstring& key, const Moment* eventTimeSec, std::uint32_t matrix,
@@ -103,6 +125,16 @@ bool GivenReminders::sameOccurrence(const RecordKey& occurrence, const State& st
     return givenOnTheCurrentOccurrence(entry, state.lastOutputSec);
 }
 
+void GivenReminders::measureRetention(const Dictionary& complete) {
+    for (auto& [occurrence, state] : records_) {
+        const ReminderEntry* entry = complete.find(occurrence.key);
+        state.keepFor = entry == nullptr
+                            ? Duration(0.0)
+                            : keepForOf(*entry, occurrence.eventTimeKnown ? state.eventTimeSec
+                                                                          : state.lastOutputSec);
+    }
+}
+
 std::size_t GivenReminders::dropOutdated(const Dictionary& today, Moment nowSec,
                                          Duration defaultPostTrigger) {
     return std::erase_if(records_, [&](const auto& record) {
@@ -110,13 +142,14 @@ std::size_t GivenReminders::dropOutdated(const Dictionary& today, Moment nowSec,
         const Moment latest = occurrence.eventTimeKnown
                                   ? std::max(state.lastOutputSec, state.eventTimeSec)
                                   : state.lastOutputSec;
-        // A day more than the post-event period: its reminder may come until the end of the day
-        // the period ends in, and a clock set back over midnight brings the day before back.
-        if (!(nowSec > latest + defaultPostTrigger + kSecondsPerDay)) {
+        // A day more than the time the occurrence may be reminded of: its reminder may come
+        // until the end of the day that time ends in, and a clock set back over midnight brings
+        // the day before back.
+        const Duration keepFor = std::max(state.keepFor, defaultPostTrigger);
+        if (!(nowSec > latest + keepFor + kSecondsPerDay)) {
             return false;
         }
-        // An occurrence can stay current longer than the default post-event period (a long
-        // pre-event slice, a longer post-event period of its own): its state must stay.
+        // An occurrence can stay current longer (a long pre-event slice): its state must stay.
         const ReminderEntry* entry = today.find(occurrence.key);
         return entry == nullptr || !sameOccurrence(occurrence, state, *entry);
     });

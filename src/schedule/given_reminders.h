@@ -31,6 +31,11 @@ class GivenReminders {
         Moment lastOutputSec = 0.0;
         Moment eventTimeSec = 0.0;  // when known: the event time itself
         std::wstring description;   // the readable rest of the log line
+        // How long after the occurrence (or the last output, when later) it may still be
+        // reminded of, under any post-event period: until the next occurrence, at most the
+        // longest post-event period. Measured from the entry while its key is loaded; 0 when
+        // not (the default post-event period then counts). Not written to the file.
+        Duration keepFor = 0.0;
     };
 
     // The event time of an entry as a record compares it: to the hundredth of a second, which
@@ -54,9 +59,15 @@ class GivenReminders {
     void add(const std::wstring& key, const Moment* eventTimeSec, std::uint32_t matrix,
              Moment lastOutputSec, const std::wstring& description);
 
-    // Forgets the occurrences that are over: last output and event time both more than the
-    // default post-trigger length and a day before now. A record stays while it is the state of an
-    // entry's current occurrence in today's dictionary, however old. Answers how many went.
+    // Measures for every record whose key the dictionary holds how long its occurrence may still
+    // be reminded of (see State::keepFor).
+    void measureRetention(const Dictionary& complete);
+
+    // Forgets the occurrences that are over: last output and event time both more than their
+    // keepFor (at least the default post-trigger length) and a day before now, so that
+    // lengthening [RemindHours] brings nothing back. A record
+    // stays while it is the state of an entry's current occurrence in today's dictionary, however
+    // old. Answers how many went.
     std::size_t dropOutdated(const Dictionary& today, Moment nowSec, Duration defaultPostTrigger);
 
     // Gives each entry of today's dictionary the state of its current occurrence; a record

@@ -27,7 +27,8 @@ int TodaysReminders::rebuild(const Dictionary& complete, const LocalTime& now,
     }
     today_.commitStaged();
     builtAt_ = now;
-    return restoreEmittedLog(files_, logPath_, today_, given_, nowSeconds(now), defaultPostTrigger);
+    return restoreEmittedLog(files_, logPath_, today_, given_, nowSeconds(now), defaultPostTrigger,
+                             &complete);
 }
 
 DueReminders TodaysReminders::collectDue(const LocalTime& now, std::int32_t executionLoopPeriod) {

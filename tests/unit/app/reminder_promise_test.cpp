@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_commands.h"
 #include "fakes/test_program.h"
 #include "model/text_files.h"
 #include "model/text_forms.h"
@@ -168,6 +169,22 @@ TEST(ReminderPromise, RemindersComeInsideTheirWindowsAcrossDayMonthAndYearEnds) 
         run.runUntil(c.until, 1);
         EXPECT_EQ(seen, c.expected);
     }
+}
+
+// The given reminders are kept as long as any post-event period could keep their occurrence
+// open: a [RemindHours] lengthened after a reminder was given brings it back as missed.
+TEST(ReminderPromise, LengtheningRemindHoursRepeatsNothingGiven) {
+    Program run("Meeting;;09.12.2026;0,416666666666667;0;0;;[m];2\r\n",
+                LocalTime{2026, 12, 9, 9, 59, 0, 0}, "Value;Key\r\n24;[RemindHours]\r\n");
+    run.runUntil(at(12, 8), 60);
+    ASSERT_EQ(run.reminderBoxes().size(), 1u);
+    run.fake.files.addFile(kIniFile, "Value;Key\r\n72;[RemindHours]\r\n");
+    run.fake.view.comboSelections[ids::kCommandMenu] =
+        static_cast<int>(MenuCommand::ReloadInitializationFile) - 1;
+    run.dialog.onMenuChoice(ids::kCommandMenu);
+    run.dialog.onButton(ids::kReloadData);
+    run.runUntil(at(12, 8, 1));
+    EXPECT_EQ(run.reminderBoxes().size(), 1u);
 }
 
 // Reload Data after the event-time reminder: the reloaded entry has the event-time bit back, and
