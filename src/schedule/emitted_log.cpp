@@ -129,7 +129,8 @@ std::size_t readEmittedLog(const std::string& bytes, GivenReminders& given) {
 }
 
 int saveEmittedLog(FileSystem& files, const std::wstring& path, const Dictionary& today,
-                   GivenReminders& given, Moment nowSec, Duration defaultPostTrigger) {
+                   GivenReminders& given, Moment nowSec, Duration defaultPostTrigger,
+                   bool clockTrusted) {
     given.takeFrom(today);
     // What the file holds beyond this run's state (another instance's, or lines this run could
     // not write) is kept.
@@ -137,13 +138,16 @@ int saveEmittedLog(FileSystem& files, const std::wstring& path, const Dictionary
     if (content.ok()) {
         readEmittedLog(content.bytes, given);
     }
-    given.dropOutdated(today, nowSec, defaultPostTrigger);
+    if (clockTrusted) {
+        given.dropOutdated(today, nowSec, defaultPostTrigger);
+        given.dropMadeAtWrongClock(nowSec);
+    }
     return replaceFileContent(files, path, encodeByteText(emittedLogText(given)));
 }
 
 int restoreEmittedLog(FileSystem& files, const std::wstring& path, Dictionary& today,
                       GivenReminders& given, Moment nowSec, Duration defaultPostTrigger,
-                      const Dictionary* complete) {
+                      const Dictionary* complete, bool clockTrusted) {
     const FileBytes content = files.readFile(path);
     GivenReminders inFile;
     if (content.ok()) {
@@ -159,8 +163,12 @@ int restoreEmittedLog(FileSystem& files, const std::wstring& path, Dictionary& t
     if (complete != nullptr) {
         given.measureRetention(*complete);
     }
-    const bool dropped = given.dropOutdated(today, nowSec, defaultPostTrigger) != 0;
-    given.giveBackTo(today);
+    std::size_t dropped = 0;
+    if (clockTrusted) {
+        dropped = given.dropOutdated(today, nowSec, defaultPostTrigger) +
+                  given.dropMadeAtWrongClock(nowSec);
+    }
+    given.giveBackTo(today, nowSec);
     if (!dropped && !fileBehind) {
         return 0;
     }

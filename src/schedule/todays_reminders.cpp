@@ -27,8 +27,9 @@ int TodaysReminders::rebuild(const Dictionary& complete, const LocalTime& now,
     }
     today_.commitStaged();
     builtAt_ = now;
-    return restoreEmittedLog(files_, logPath_, today_, given_, nowSeconds(now), defaultPostTrigger,
-                             &complete);
+    observeClock(nowSec);
+    return restoreEmittedLog(files_, logPath_, today_, given_, nowSec, defaultPostTrigger,
+                             &complete, clockTrusted(nowSec));
 }
 
 DueReminders TodaysReminders::collectDue(const LocalTime& now, std::int32_t executionLoopPeriod) {
@@ -37,9 +38,16 @@ DueReminders TodaysReminders::collectDue(const LocalTime& now, std::int32_t exec
     // at once more.
     const bool clockWentBack = nowSec < lastCollectSec_;
     lastCollectSec_ = nowSec;
+    observeClock(nowSec);
     for (ReminderEntry& entry : today_) {
         if (clockWentBack) {
             entry.state.nextAskSec = std::min(entry.state.nextAskSec, nowSec);
+            // What was given at a clock further ahead does not keep this occurrence's reminders
+            // from coming; the record stays until the clock can be trusted again.
+            if (entry.state.lastOutputSec > nowSec + kClockCorrectionSeconds) {
+                entry.state.remindMatrix = 0;
+                entry.state.lastOutputSec = 0.0;
+            }
         }
         if (entry.state.nextAskSec <= nowSec) {
             followWindow(entry, nowSec);
@@ -68,7 +76,16 @@ void TodaysReminders::followWindow(ReminderEntry& entry, Moment nowSec) {
     entry.state = ReminderState{};
     entry.state.nextEventTimeSec = occurrence->eventTimeSec;
     entry.state.followingWindowSec = occurrence->followingWindowSec;
-    given_.giveBackTo(entry);
+    given_.giveBackTo(entry, nowSec);
+}
+
+void TodaysReminders::observeClock(Moment nowSec) {
+    if (lastSeen_ && (nowSec > *lastSeen_ + Duration(kSecondsPerDay) ||
+                      nowSec < *lastSeen_ - Duration(kClockCorrectionSeconds))) {
+        clockJumped_ = true;
+        jumpedAt_ = nowSec;
+    }
+    lastSeen_ = nowSec;
 }
 
 void TodaysReminders::putTestReminder(ReminderEntry entry) {
@@ -76,7 +93,9 @@ void TodaysReminders::putTestReminder(ReminderEntry entry) {
 }
 
 int TodaysReminders::save(Moment nowSec, Duration defaultPostTrigger) {
-    return saveEmittedLog(files_, logPath_, today_, given_, nowSec, defaultPostTrigger);
+    observeClock(nowSec);
+    return saveEmittedLog(files_, logPath_, today_, given_, nowSec, defaultPostTrigger,
+                          clockTrusted(nowSec));
 }
 
 }  // namespace tindlow
