@@ -129,8 +129,7 @@ std::size_t readEmittedLog(const std::string& bytes, GivenReminders& given) {
 }
 
 int saveEmittedLog(FileSystem& files, const std::wstring& path, const Dictionary& today,
-                   GivenReminders& given, Moment nowSec, Duration defaultPostTrigger,
-                   bool clockTrusted) {
+                   GivenReminders& given, Moment nowSec, Duration defaultPostTrigger) {
     given.takeFrom(today);
     // What the file holds beyond this run's state (another instance's, or lines this run could
     // not write) is kept.
@@ -138,16 +137,13 @@ int saveEmittedLog(FileSystem& files, const std::wstring& path, const Dictionary
     if (content.ok()) {
         readEmittedLog(content.bytes, given);
     }
-    if (clockTrusted) {
-        given.dropOutdated(today, nowSec, defaultPostTrigger);
-        given.dropMadeAtWrongClock(nowSec);
-    }
+    given.dropOutdated(today, nowSec, defaultPostTrigger);
     return replaceFileContent(files, path, encodeByteText(emittedLogText(given)));
 }
 
 int restoreEmittedLog(FileSystem& files, const std::wstring& path, Dictionary& today,
                       GivenReminders& given, Moment nowSec, Duration defaultPostTrigger,
-                      const Dictionary* complete, bool clockTrusted) {
+                      const Dictionary* complete) {
     const FileBytes content = files.readFile(path);
     GivenReminders inFile;
     if (content.ok()) {
@@ -163,12 +159,8 @@ int restoreEmittedLog(FileSystem& files, const std::wstring& path, Dictionary& t
     if (complete != nullptr) {
         given.measureRetention(*complete);
     }
-    std::size_t dropped = 0;
-    if (clockTrusted) {
-        dropped = given.dropOutdated(today, nowSec, defaultPostTrigger) +
-                  given.dropMadeAtWrongClock(nowSec);
-    }
-    given.giveBackTo(today, nowSec);
+    const bool dropped = given.dropOutdated(today, nowSec, defaultPostTrigger) != 0;
+    given.giveBackTo(today);
     if (!dropped && !fileBehind) {
         return 0;
     }

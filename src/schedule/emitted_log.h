@@ -26,11 +26,9 @@ std::size_t readEmittedLog(const std::string& bytes, GivenReminders& given);
 // loses nothing while the program runs: `given` still holds it. The new content is written
 // beside the old file and swapped in only when complete, so a crash or a full disk never leaves
 // a truncated log behind. Answers 0 or the error.
-// Nothing is forgotten when the clock is not trusted (`clockTrusted` false): it jumped by more than
-// a day lately, and a date typed wrong and corrected must find every record again.
 [[nodiscard]] int saveEmittedLog(FileSystem& files, const std::wstring& path,
                                  const Dictionary& today, GivenReminders& given, Moment nowSec,
-                                 Duration defaultPostTrigger, bool clockTrusted = true);
+                                 Duration defaultPostTrigger);
 
 // Adds what the file holds to `given`, forgets what is outdated, and gives every entry of today's
 // dictionary the state of its current occurrence: bits ORed, the later lastOutputSec kept. A
@@ -42,6 +40,6 @@ std::size_t readEmittedLog(const std::string& bytes, GivenReminders& given);
 [[nodiscard]] int restoreEmittedLog(FileSystem& files, const std::wstring& path, Dictionary& today,
                                     GivenReminders& given, Moment nowSec,
                                     Duration defaultPostTrigger,
-                                    const Dictionary* complete = nullptr, bool clockTrusted = true);
+                                    const Dictionary* complete = nullptr);
 
 }  // namespace tindlow

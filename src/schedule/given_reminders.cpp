@@ -155,19 +155,13 @@ std::size_t GivenReminders::dropOutdated(const Dictionary& today, Moment nowSec,
     });
 }
 
-std::size_t GivenReminders::dropMadeAtWrongClock(Moment nowSec) {
-    return std::erase_if(records_, [&](const auto& record) {
-        return record.second.lastOutputSec > nowSec + kClockCorrectionSeconds;
-    });
-}
-
-void GivenReminders::giveBackTo(Dictionary& today, Moment nowSec) {
+void GivenReminders::giveBackTo(Dictionary& today) {
     for (ReminderEntry& entry : today) {
-        giveBackTo(entry, nowSec);
+        giveBackTo(entry);
     }
 }
 
-void GivenReminders::giveBackTo(ReminderEntry& entry, Moment nowSec) {
+void GivenReminders::giveBackTo(ReminderEntry& entry) {
     const std::wstring key = entry.sKey();
     // A record without event time that matches becomes the record of the occurrence, now that
     // it is known; then every record of that occurrence goes back.
@@ -179,8 +173,7 @@ void GivenReminders::giveBackTo(ReminderEntry& entry, Moment nowSec) {
         merge({key, true, centisecondsOf(entry.state.nextEventTimeSec)}, state);
     }
     const auto found = records_.find({key, true, centisecondsOf(entry.state.nextEventTimeSec)});
-    if (found != records_.end() &&
-        !(found->second.lastOutputSec > nowSec + kClockCorrectionSeconds)) {
+    if (found != records_.end()) {
         entry.state.remindMatrix |= found->second.matrix;
         entry.state.lastOutputSec =
             std::max(entry.state.lastOutputSec, found->second.lastOutputSec);

@@ -10,11 +10,6 @@
 
 namespace tindlow {
 
-// The most a clock that runs right is set back (a change from summer time, a correction of a
-// clock that ran fast): a reminder recorded further ahead of the clock than this was given at a
-// wrong clock.
-inline constexpr double kClockCorrectionSeconds = 2 * 3600.0;
-
 // The reminders given so far, per occurrence: an entry's key with the event time they were given
 // for. The state belongs to the occurrence, not to today's dictionary, so it survives everything
 // that changes the dictionary between two loadings: an event file that is away for one loading,
@@ -75,18 +70,11 @@ class GivenReminders {
     // old. Answers how many went.
     std::size_t dropOutdated(const Dictionary& today, Moment nowSec, Duration defaultPostTrigger);
 
-    // Forgets the records whose last output lies ahead of now by more than a clock correction:
-    // they were made at a wrong clock, set ahead, and must not keep their occurrence's reminders
-    // from coming at the right time. Answers how many went.
-    std::size_t dropMadeAtWrongClock(Moment nowSec);
-
     // Gives each entry of today's dictionary the state of its current occurrence; a record
-    // without event time that matches becomes that occurrence's record. A record made ahead of
-    // `nowSec` by more than a clock correction is not given back: either it or the clock now is
-    // wrong, and losing a reminder is worse than repeating one.
-    void giveBackTo(Dictionary& today, Moment nowSec);
+    // without event time that matches becomes that occurrence's record.
+    void giveBackTo(Dictionary& today);
     // The same for one entry.
-    void giveBackTo(ReminderEntry& entry, Moment nowSec);
+    void giveBackTo(ReminderEntry& entry);
 
     // Whether every record of this set is held, with all its bits and a time at least as late,
     // by `other`.

@@ -27,9 +27,8 @@ int TodaysReminders::rebuild(const Dictionary& complete, const LocalTime& now,
     }
     today_.commitStaged();
     builtAt_ = now;
-    observeClock(nowSec);
-    return restoreEmittedLog(files_, logPath_, today_, given_, nowSec, defaultPostTrigger,
-                             &complete, clockTrusted(nowSec));
+    return restoreEmittedLog(files_, logPath_, today_, given_, nowSeconds(now), defaultPostTrigger,
+                             &complete);
 }
 
 DueReminders TodaysReminders::collectDue(const LocalTime& now, std::int32_t executionLoopPeriod) {
@@ -38,16 +37,9 @@ DueReminders TodaysReminders::collectDue(const LocalTime& now, std::int32_t exec
     // at once more.
     const bool clockWentBack = nowSec < lastCollectSec_;
     lastCollectSec_ = nowSec;
-    observeClock(nowSec);
     for (ReminderEntry& entry : today_) {
         if (clockWentBack) {
             entry.state.nextAskSec = std::min(entry.state.nextAskSec, nowSec);
-            // What was given at a clock further ahead does not keep this occurrence's reminders
-            // from coming; the record stays until the clock can be trusted again.
-            if (entry.state.lastOutputSec > nowSec + kClockCorrectionSeconds) {
-                entry.state.remindMatrix = 0;
-                entry.state.lastOutputSec = 0.0;
-            }
         }
         if (entry.state.nextAskSec <= nowSec) {
             followWindow(entry, nowSec);
@@ -76,16 +68,7 @@ void TodaysReminders::followWindow(ReminderEntry& entry, Moment nowSec) {
     entry.state = ReminderState{};
     entry.state.nextEventTimeSec = occurrence->eventTimeSec;
     entry.state.followingWindowSec = occurrence->followingWindowSec;
-    given_.giveBackTo(entry, nowSec);
-}
-
-void TodaysReminders::observeClock(Moment nowSec) {
-    if (lastSeen_ && (nowSec > *lastSeen_ + Duration(kSecondsPerDay) ||
-                      nowSec < *lastSeen_ - Duration(kClockCorrectionSeconds))) {
-        clockJumped_ = true;
-        jumpedAt_ = nowSec;
-    }
-    lastSeen_ = nowSec;
+    given_.giveBackTo(entry);
 }
 
 void TodaysReminders::putTestReminder(ReminderEntry entry) {
@@ -93,9 +76,7 @@ void TodaysReminders::putTestReminder(ReminderEntry entry) {
 }
 
 int TodaysReminders::save(Moment nowSec, Duration defaultPostTrigger) {
-    observeClock(nowSec);
-    return saveEmittedLog(files_, logPath_, today_, given_, nowSec, defaultPostTrigger,
-                          clockTrusted(nowSec));
+    return saveEmittedLog(files_, logPath_, today_, given_, nowSec, defaultPostTrigger);
 }
 
 }  // namespace tindlow

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "model/calendar.h"
@@ -57,15 +56,6 @@ class TodaysReminders {
     const std::wstring& logPath() const { return logPath_; }
 
   private:
-    // Notes the clock at each use. A step of more than a day forward, or back by more than a
-    // clock correction, is a jump: the date was typed wrong, or set right after being wrong.
-    // Until the clock has run a day without jumping, nothing is forgotten as outdated or as made
-    // at a wrong clock, so whichever of the two dates was the right one finds its records.
-    void observeClock(Moment nowSec);
-    bool clockTrusted(Moment nowSec) const {
-        return !clockJumped_ || nowSec - jumpedAt_ >= Duration(kSecondsPerDay);
-    }
-
     // Moves the entry on to the occurrence whose reminders `nowSec` belongs to, when that is no
     // longer the one it holds.
     void followWindow(ReminderEntry& entry, Moment nowSec);
@@ -76,9 +66,6 @@ class TodaysReminders {
     GivenReminders given_;
     LocalTime builtAt_{0, 0, 0, 0, 0, 0, 0};
     Moment lastCollectSec_ = -kNeverSec.seconds;
-    std::optional<Moment> lastSeen_;
-    bool clockJumped_ = false;
-    Moment jumpedAt_ = 0.0;
 };
 
 }  // namespace tindlow

@@ -187,40 +187,6 @@ TEST(ReminderPromise, LengtheningRemindHoursRepeatsNothingGiven) {
     EXPECT_EQ(run.reminderBoxes().size(), 1u);
 }
 
-// A reminder tried out with the clock set ahead comes again on its real day: what was given at
-// the wrong clock lies ahead of the right one and is forgotten once the clock has run a day.
-TEST(ReminderState, AReminderSeenWithTheClockSetAheadComesOnItsDay) {
-    Program run("Birthday;;23.12.2026;0,416666666666667;0;0;;[b];2\r\n",
-                LocalTime{2026, 12, 9, 9, 0, 0, 0});
-    run.ticks(2);
-    run.fake.clock.set(LocalTime{2026, 12, 23, 9, 59, 50, 0});
-    run.runUntil(at(23, 10, 0, 10));
-    ASSERT_EQ(run.reminderBoxes().size(), 1u);
-    run.fake.clock.set(LocalTime{2026, 12, 9, 9, 5, 0, 0});
-    run.runUntil(at(23, 10, 0, 0), 300);
-    run.runUntil(at(23, 10, 0, 10));
-    EXPECT_EQ(run.reminderBoxes().size(), 2u);
-}
-
-// A date typed a year wrong and set right a minute later: the day change at the wrong date
-// forgets nothing, so the day's reminders do not come again.
-TEST(ReminderState, ADateTypedAYearWrongAndCorrectedRepeatsNothing) {
-    for (const int wrongYear : {2027, 2025}) {
-        SCOPED_TRACE(wrongYear);
-        Program run("Weekly;;02.12.2026;0,416666666666667;0;0;7;[w];2\r\n",
-                    LocalTime{2026, 12, 9, 9, 59, 50, 0});
-        run.runUntil(at(9, 10, 0, 10));
-        ASSERT_EQ(run.reminderBoxes().size(), 1u);
-        run.fake.clock.set(LocalTime{wrongYear, 12, 9, 10, 5, 0, 0});
-        run.runUntil(dayNumberOf(9, 12, wrongYear) * 86400.0 + 10 * 3600 + 6 * 60, 1);
-        // At the wrong date the occurrence of that week may be reminded of as missed.
-        const std::size_t atTheWrongDate = run.reminderBoxes().size();
-        run.fake.clock.set(LocalTime{2026, 12, 9, 10, 6, 0, 0});
-        run.runUntil(at(9, 10, 10));
-        EXPECT_EQ(run.reminderBoxes().size(), atTheWrongDate);
-    }
-}
-
 // Reload Data after the event-time reminder: the reloaded entry has the event-time bit back, and
 // no post-event ("missed") reminder may follow it.
 TEST(ReminderPromise, NoMissedReminderAfterTheEventTimeReminderWasGiven) {

@@ -124,7 +124,7 @@ TEST(EmittedLog, RestoreOnlyIntoTheOccurrenceTheRemindersWereGivenFor) {
         bool restored;
     } kCases[] = {
         {"daily, yesterday's", L"01.12.2026", 2, 1, {10, 12, 2026}, at(9, 12, 10), false},
-        {"daily, today's", L"01.12.2026", 2, 1, {10, 12, 2026}, at(10, 12, 0), true},
+        {"daily, today's", L"01.12.2026", 2, 1, {10, 12, 2026}, at(10, 12, 9), true},
         {"2-daily, event day", L"01.12.2026", 2, 2, {10, 12, 2026}, at(9, 12, 10), true},
         {"2-daily, before", L"01.12.2026", 2, 2, {11, 12, 2026}, at(9, 12, 23), false},
         {"monthly, a slot", L"20.01.2026", 3, 1, {18, 12, 2026}, at(16, 12, 8), true},
