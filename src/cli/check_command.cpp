@@ -139,8 +139,7 @@ class LineChecker : public LoadObserver {
   private:
     // The date the window computes with: dayNumberOf carries a day beyond the month on.
     static std::wstring dateText(const std::wstring& text) {
-        const DayMonthYear date = parseDateText(text);
-        return formatDate(dateOfDayNumber(dayNumberOf(date.day, date.month, date.year)));
+        return formatDate(dateInUse(parseDateText(text)));
     }
 
     // Where a key was first met: the index of its file's path and the line.

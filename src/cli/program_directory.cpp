@@ -40,9 +40,12 @@ void loadEvents(const FileSystem& files, LogSink& log, ProgramDirectory& directo
     // The event files' boxes are only counted: 'tindlow check' lists them with their lines from a
     // reading of its own, and a file with a problem on every line must not be held twice.
     directory.boxes.keepsTexts = false;
+    // Keys used twice are left to 'tindlow check' as well, which names both lines of each. A
+    // loading that keeps no entries (the check's, the date simulation's) cannot find them, so
+    // the window's box for them would count for some commands and not for others.
     directory.events.readEventFiles(
         files, directory.paths,
-        LoadingReport{log, errorBoxes, *directory.texts, directory.dashLine, observer});
+        LoadingReport{log, errorBoxes, *directory.texts, directory.dashLine, observer, false});
 }
 
 }  // namespace tindlow

@@ -49,6 +49,9 @@ struct EventInput {
     LoadObserver* observer = nullptr;
     // The keyed lines that became no entry, for the key lookup; none are kept without it.
     SkippedLines* skippedLines = nullptr;
+    // Whether a loading tells of the keys used by more than one line: a log line for each line
+    // dropped, and one box for all of them.
+    bool tellsDuplicateKeys = true;
 };
 
 // The file lists of the three event directories, kept until the next loading.
@@ -58,11 +61,18 @@ struct EventFileLists {
     std::vector<std::wstring> networkEvents;
 };
 
+// The line number of every entry a loading staged, in the order of staging, four bytes each (a
+// file of a million lines takes four megabytes more); a number beyond 32 bits is kept as the
+// largest one.
+using StagedLineNumbers = std::vector<std::uint32_t>;
+
 // Reads one event file into the complete dictionary.
 void readEventFile(EventInput& input, const std::wstring& path);
 // The same, leaving the entries staged in the dictionary: a loading of many files commits them
-// all at once when it ends.
-void stageEventFile(EventInput& input, const std::wstring& path);
+// all at once when it ends. When `stagedLines` is given, the line number of every entry staged
+// is appended to it, in the order of staging.
+void stageEventFile(EventInput& input, const std::wstring& path,
+                    StagedLineNumbers* stagedLines = nullptr);
 
 // Fills `names` with the names of the directory's files that qualify for the extension (".csv"
 // exactly, or ".*" for every name longer than four characters), sorted ascending without regard
@@ -72,7 +82,8 @@ int listFiles(const FileSystem& files, const std::wstring& directory, const std:
 
 // Clears the complete dictionary (and the skipped lines) and reads every event file of
 // _SingleEvents, _PeriodicEvents and the network path (when set); moves the network path state to
-// Reached and Read as it reaches it.
+// Reached and Read as it reaches it. Of the lines that share a key, the one read last is kept;
+// the others are told of as tellsDuplicateKeys says.
 void loadEventFiles(EventInput& input, const std::wstring& singleEventsDirectory,
                     const std::wstring& periodicEventsDirectory, const std::wstring& networkPath,
                     NetworkPathState& networkPathState, EventFileLists& lists);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "input/duplicate_keys.h"
 #include "input/event_input.h"
 
 namespace tindlow {
@@ -42,7 +43,7 @@ bool qualifies(const std::wstring& name, const std::wstring& extension) {
 
 // Reads every event file of one directory; answers the number of files listed.
 int readDirectory(EventInput& input, const std::wstring& directory,
-                  std::vector<std::wstring>& names) {
+                  std::vector<std::wstring>& names, StagedLineNumbers* stagedLines) {
     const int count = listFiles(input.files, directory, L".csv", names);
     if (count == 0) {
         input.log.log(input.texts.messages[Message::TryingToRead] + directory +
@@ -53,28 +54,42 @@ int readDirectory(EventInput& input, const std::wstring& directory,
     // A copy: a reload nested in a message box of the reader may refill the list.
     const std::vector<std::wstring> toRead = names;
     for (const std::wstring& name : toRead) {
-        stageEventFile(input, directory + name);
+        stageEventFile(input, directory + name, stagedLines);
     }
     return count;
 }
 
-// A loading rebuilds the complete dictionary. The entries it reads are staged and go in when the
-// loading ends, on every way out of it.
-class RebuiltDictionary {
-  public:
-    explicit RebuiltDictionary(EventInput& input) : input_(input) {
-        input_.complete.clear();
-        if (input_.skippedLines != nullptr) {
-            input_.skippedLines->clear();
-        }
+// Stages the entries of every event file of the three directories, in the order in which a
+// later line of a key replaces an earlier one.
+void stageEventDirectories(EventInput& input, const std::wstring& singleEventsDirectory,
+                           const std::wstring& periodicEventsDirectory,
+                           const std::wstring& networkPath, NetworkPathState& networkPathState,
+                           EventFileLists& lists, StagedLineNumbers* stagedLines) {
+    readDirectory(input, singleEventsDirectory, lists.singleEvents, stagedLines);
+    readDirectory(input, periodicEventsDirectory, lists.periodicEvents, stagedLines);
+    if (networkPath.empty()) {
+        return;
     }
-    ~RebuiltDictionary() { input_.complete.commitStaged(); }
-    RebuiltDictionary(const RebuiltDictionary&) = delete;
-    RebuiltDictionary& operator=(const RebuiltDictionary&) = delete;
-
-  private:
-    EventInput& input_;
-};
+    if (!input.files.exists(networkPath)) {
+        // No dash line here; the state stays, so the network probe keeps looking for the path.
+        input.log.log(input.texts.messages[Message::TryingToRead] + networkPath +
+                      input.texts.messages[Message::NetworkDriveNotFound]);
+        return;
+    }
+    networkPathState = NetworkPathState::Reached;
+    const int count = listFiles(input.files, networkPath, L".csv", lists.networkEvents);
+    if (count == 0) {
+        input.log.log(input.texts.messages[Message::TryingToRead] + networkPath +
+                      input.texts.messages[Message::NoFilesFound]);
+        input.log.log(input.dashLine);
+        return;
+    }
+    const std::vector<std::wstring> toRead = lists.networkEvents;
+    for (const std::wstring& name : toRead) {
+        stageEventFile(input, networkPath + name, stagedLines);
+        networkPathState = NetworkPathState::Read;
+    }
+}
 
 }  // namespace
 
@@ -99,31 +114,25 @@ int listFiles(const FileSystem& files, const std::wstring& directory, const std:
 void loadEventFiles(EventInput& input, const std::wstring& singleEventsDirectory,
                     const std::wstring& periodicEventsDirectory, const std::wstring& networkPath,
                     NetworkPathState& networkPathState, EventFileLists& lists) {
-    const RebuiltDictionary rebuilt(input);
-    readDirectory(input, singleEventsDirectory, lists.singleEvents);
-    readDirectory(input, periodicEventsDirectory, lists.periodicEvents);
-    if (networkPath.empty()) {
+    input.complete.clear();
+    if (input.skippedLines != nullptr) {
+        input.skippedLines->clear();
+    }
+    // The line of every entry staged, to name both lines of a key used twice.
+    StagedLineNumbers stagedLines;
+    stageEventDirectories(input, singleEventsDirectory, periodicEventsDirectory, networkPath,
+                          networkPathState, lists,
+                          input.tellsDuplicateKeys ? &stagedLines : nullptr);
+    // A loading nested in a box of this one (which the window defers) would have cleared and
+    // committed what this one staged before it: the lines no longer match the staged entries.
+    if (!input.tellsDuplicateKeys || stagedLines.size() != input.complete.stagedCount()) {
+        input.complete.commitStaged();
         return;
     }
-    if (!input.files.exists(networkPath)) {
-        // No dash line here; the state stays, so the network probe keeps looking for the path.
-        input.log.log(input.texts.messages[Message::TryingToRead] + networkPath +
-                      input.texts.messages[Message::NetworkDriveNotFound]);
-        return;
-    }
-    networkPathState = NetworkPathState::Reached;
-    const int count = listFiles(input.files, networkPath, L".csv", lists.networkEvents);
-    if (count == 0) {
-        input.log.log(input.texts.messages[Message::TryingToRead] + networkPath +
-                      input.texts.messages[Message::NoFilesFound]);
-        input.log.log(input.dashLine);
-        return;
-    }
-    const std::vector<std::wstring> toRead = lists.networkEvents;
-    for (const std::wstring& name : toRead) {
-        stageEventFile(input, networkPath + name);
-        networkPathState = NetworkPathState::Read;
-    }
+    std::vector<Dictionary::Replaced> replaced;
+    input.complete.commitStaged(&replaced);
+    // Told once the dictionary is whole: the box lets timer ticks run, which may read it.
+    tellDuplicateKeys(input, duplicateKeys(replaced, stagedLines, input.complete));
 }
 
 }  // namespace tindlow

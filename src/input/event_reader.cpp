@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "input/interval_column.h"
 #include "input/staging_estimate.h"
 #include "input/trigger_periods.h"
+#include "model/calendar.h"
 #include "model/lenient_number.h"
 #include "model/reserved_keys.h"
 #include "model/text_forms.h"
@@ -151,6 +153,24 @@ bool acceptKey(EventInput& input, std::wstring_view key, const std::wstring& pat
     return false;
 }
 
+// Tells, in the log list and in a box, of a date that lies further outside the calendar than a
+// day that runs on into the next month: the line is loaded all the same and computed with the
+// date dayNumberOf makes of it, which the texts name. The observer judges the date of the entry
+// it is told of by itself.
+void tellDateFarOutsideCalendar(EventInput& input, const ReminderEntry& entry,
+                                const std::wstring& path, std::size_t lineNumber) {
+    const TextTables& texts = input.texts;
+    const std::wstring sentence = texts.messages[Message::DateOutsideCalendar] + entry.sDate() +
+                                  texts.messages[Message::DateComputedAs] +
+                                  formatDate(dateInUse(entry.startDate())) +
+                                  texts.messages[Message::DateOutsideCalendarEnd];
+    const std::wstring file = texts.messages[Message::FilePathLabel] + path;
+    const std::wstring line =
+        texts.messages[Message::LineNumberLabel] + intText(static_cast<std::int64_t>(lineNumber));
+    input.log.log(sentence + L" " + file + L", " + line);
+    input.errorBoxes.showCounted(sentence + L"\n" + file + L"\n" + line);
+}
+
 }  // namespace
 
 void readEventFile(EventInput& input, const std::wstring& path) {
@@ -158,7 +178,7 @@ void readEventFile(EventInput& input, const std::wstring& path) {
     input.complete.commitStaged();
 }
 
-void stageEventFile(EventInput& input, const std::wstring& path) {
+void stageEventFile(EventInput& input, const std::wstring& path, StagedLineNumbers* stagedLines) {
     const bool keepEntries = input.observer == nullptr || input.observer->entriesKept();
     const TextTables& texts = input.texts;
     // "Reading <path>:" comes with the first bytes: a file that cannot be opened (locked by
@@ -196,6 +216,9 @@ void stageEventFile(EventInput& input, const std::wstring& path) {
                 estimate.lineRead(piece.size(), input.complete.stagedCount());
             expected > 0) {
             input.complete.reserveStaged(expected);
+            if (stagedLines != nullptr) {
+                stagedLines->reserve(stagedLines->size() + expected);
+            }
         }
         buffer.clear();
         const std::wstring& linePrefix = texts.messages[Message::Line];
@@ -238,6 +261,9 @@ void stageEventFile(EventInput& input, const std::wstring& path) {
         entry.incType = recurrence->incType;
         entry.interval = recurrence->interval;
         entry.dayPointer = recurrence->dayPointer;
+        if (isFarOutsideCalendar(entry.startDate())) {
+            tellDateFarOutsideCalendar(input, entry, path, lineNumber);
+        }
         const std::wstring overlap = overlapCheck(entry, input.executionLoopPeriod, texts);
         if (!overlap.empty()) {
             if (input.observer != nullptr) {
@@ -253,6 +279,10 @@ void stageEventFile(EventInput& input, const std::wstring& path) {
             return;
         }
         input.complete.stage(std::move(entry));
+        if (stagedLines != nullptr) {
+            stagedLines->push_back(static_cast<std::uint32_t>(
+                std::min<std::size_t>(lineNumber, std::numeric_limits<std::uint32_t>::max())));
+        }
     };
     EventLineSplitter splitter;
     const FileRead read = input.files.readFileInParts(path, [&](std::string_view part) {

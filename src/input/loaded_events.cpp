@@ -28,7 +28,8 @@ void LoadedEvents::readEventFiles(const FileSystem& files, const DirectoryLayout
                      ini_.executionLoopPeriod,
                      report.dashLine,
                      report.observer,
-                     &skippedLines_};
+                     &skippedLines_,
+                     report.tellsDuplicateKeys};
     loadEventFiles(input, paths.singleEventsDirectory, paths.periodicEventsDirectory,
                    ini_.networkPath, ini_.networkPathState, fileLists_);
 }

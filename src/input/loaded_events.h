@@ -23,6 +23,8 @@ struct LoadingReport {
     const TextTables& texts;
     const std::wstring& dashLine;
     LoadObserver* observer = nullptr;
+    // Whether the loading tells of the keys used by more than one line (see EventInput).
+    bool tellsDuplicateKeys = true;
 };
 
 // A program directory's initialization file and event files as the last loading read them: the

@@ -156,4 +156,19 @@ DayMonthYear parseDateText(std::wstring_view text) {
     return date;
 }
 
+DayMonthYear dateInUse(const DayMonthYear& typed) {
+    return dateOfDayNumber(dayNumberOf(typed.day, typed.month, typed.year));
+}
+
+bool isFarOutsideCalendar(const DayMonthYear& typed) {
+    if (typed.day < 1 || typed.month < 1 || typed.month > 12) {
+        return true;
+    }
+    // The month after December is January of the next year, 31 days whatever the year.
+    const int nextMonth = typed.month % 12 + 1;
+    const std::int64_t yearOfNextMonth = static_cast<std::int64_t>(typed.year) + (typed.month / 12);
+    return typed.day >
+           monthLength(typed.month, typed.year) + monthLength(nextMonth, yearOfNextMonth);
+}
+
 }  // namespace tindlow

@@ -63,4 +63,14 @@ DayNumber todayDayNumber(const LocalTime& now);
 
 DayMonthYear parseDateText(std::wstring_view text);
 
+// The date the program computes with for a date as typed: dayNumberOf carries a day beyond its
+// month, and a month beyond December, on into the following months and years.
+DayMonthYear dateInUse(const DayMonthYear& typed);
+
+// Whether a date as typed lies further outside the calendar than a day that runs on into the
+// next month: a day of 0 or below, a month outside 1..12, or a day beyond the end of its month
+// and of the whole month after it (62.01.2026; 60.01.2024 is 29.02.2024 and is not counted).
+// 31.02. or 31.04. run on by a few days, as the program does by design, and are not counted.
+bool isFarOutsideCalendar(const DayMonthYear& typed);
+
 }  // namespace tindlow

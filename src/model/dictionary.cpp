@@ -43,7 +43,7 @@ ReminderEntry& Dictionary::store(ReminderEntry entry) {
     return *at;
 }
 
-void Dictionary::sortStaged() {
+void Dictionary::sortStaged(std::vector<Replaced>* replacedOut) {
     // Keys staged in ascending order, as most event files list them, stay as they are.
     const auto notAscending = [](const ReminderEntry& a, const ReminderEntry& b) {
         return a.compareKey(b) >= 0;
@@ -79,12 +79,23 @@ void Dictionary::sortStaged() {
     std::vector<std::size_t> source;
     source.reserve(order.size());
     std::vector<std::size_t> replaced;
+    // For each of `replaced`, where the entry kept under its key was staged.
+    std::vector<std::size_t> keptAt;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::size_t from = order[i].index;
         // Keys of different prefixes differ; only equal prefixes need the keys themselves.
         const bool stagedAgain = i + 1 < order.size() && order[i + 1].prefix == order[i].prefix &&
                                  staged_[order[i + 1].index].compareKey(staged_[from]) == 0;
-        (stagedAgain ? replaced : source).push_back(from);
+        if (stagedAgain) {
+            replaced.push_back(from);
+            continue;
+        }
+        source.push_back(from);
+        if (replacedOut != nullptr) {
+            // The last one staged of its key: it replaced those of its key put into `replaced`
+            // since the one kept before it.
+            keptAt.resize(replaced.size(), from);
+        }
     }
     const std::size_t kept = source.size();
     source.insert(source.end(), replaced.begin(), replaced.end());
@@ -107,6 +118,12 @@ void Dictionary::sortStaged() {
             at = from;
         }
     }
+    if (replacedOut != nullptr) {
+        // The replaced entries now lie behind the kept ones, in the order of `replaced`.
+        for (std::size_t i = 0; i < replaced.size(); ++i) {
+            replacedOut->push_back({std::move(staged_[kept + i]), replaced[i], keptAt[i]});
+        }
+    }
     staged_.erase(staged_.begin() + static_cast<std::ptrdiff_t>(kept), staged_.end());
 }
 
@@ -116,11 +133,11 @@ void Dictionary::reserveStaged(std::size_t count) {
     }
 }
 
-void Dictionary::commitStaged() {
+void Dictionary::commitStaged(std::vector<Replaced>* replaced) {
     if (staged_.empty()) {
         return;
     }
-    sortStaged();
+    sortStaged(replaced);
     if (entries_.empty()) {
         entries_ = std::move(staged_);
         staged_ = Entries();

@@ -19,6 +19,15 @@ class Dictionary {
   public:
     using Entries = std::vector<ReminderEntry>;
 
+    // An entry that commitStaged() dropped because its key was staged again after it: the
+    // entry, and its place and the place of the entry kept under its key in the order of
+    // staging (0 is the first entry staged since the last commit).
+    struct Replaced {
+        ReminderEntry entry;
+        std::size_t stagedAt = 0;
+        std::size_t keptAt = 0;
+    };
+
     // Puts the entry under its key, replacing the one there: the later line of a duplicate key
     // wins.
     ReminderEntry& store(ReminderEntry entry);
@@ -27,7 +36,10 @@ class Dictionary {
     // see it.
     ReminderEntry& stage(const ReminderEntry& entry) { return staged_.emplace_back(entry); }
     ReminderEntry& stage(ReminderEntry&& entry) { return staged_.emplace_back(std::move(entry)); }
-    void commitStaged();
+    // When `replaced` is given, appends to it every staged entry that a later staged one of its
+    // key replaced, ordered by key and then by staging. (An entry committed before that a staged
+    // one replaces is not among them.)
+    void commitStaged(std::vector<Replaced>* replaced = nullptr);
     // Makes room for about `count` more staged entries at once, for a large file: otherwise the
     // staging grows step by step, and each step moves every entry staged so far into fresh
     // memory.
@@ -51,8 +63,9 @@ class Dictionary {
     Entries::const_iterator end() const { return entries_.end(); }
 
   private:
-    // Orders the staged entries by key and leaves only the last one staged of each key.
-    void sortStaged();
+    // Orders the staged entries by key and leaves only the last one staged of each key; the
+    // others go to `replaced` when given.
+    void sortStaged(std::vector<Replaced>* replaced);
 
     Entries entries_;
     // Entries waiting for commitStaged(), in the order they were staged.

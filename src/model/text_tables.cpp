@@ -296,6 +296,34 @@ constexpr MessageText kMessages[] = {
      sameInBoth(L"Current Content of the Reminder Dictionary:\n")},
     {Message::TodaysDictionaryHeading,
      sameInBoth(L"Today's Content of the Reminder Dictionary:\n")},
+    {Message::DuplicateKey, {L"The reminder key ", L"Der Reminder-Schl\u00fcssel "}},
+    {Message::DuplicateKeyLines,
+     {L" is used by more than one line: ", L" wird von mehr als einer Zeile verwendet: "}},
+    {Message::DuplicateKeyDropped, {L" is dropped, ", L" wird verworfen, "}},
+    {Message::DuplicateKeyUsed, {L" is used.", L" wird verwendet."}},
+    {Message::DuplicateKeyAdvice,
+     {L"Please give the copied row a new key.",
+      L"Bitte geben Sie der kopierten Zeile einen neuen Schl\u00fcssel."}},
+    {Message::KeyPlaceLine, {L"line ", L"Zeile "}},
+    {Message::KeyPlaceFile, {L" of ", L" in "}},
+    {Message::KeyPlaceRow, {L" (workbook row ", L" (Arbeitsmappen-Zeile "}},
+    {Message::DuplicateKeysHeading,
+     {L"These reminder keys are used by more than one line; of each, only the line read last is "
+      L"used, the others are dropped:\n",
+      L"Diese Reminder-Schl\u00fcssel werden von mehr als einer Zeile verwendet; von jedem gilt "
+      L"nur die zuletzt gelesene Zeile, die anderen werden verworfen:\n"}},
+    {Message::DuplicateKeysMore, {L"... and ", L"... und "}},
+    {Message::DuplicateKeysMoreEnd,
+     {L" more; the listbox names them all.\n", L" weitere; die Listbox nennt sie alle.\n"}},
+    {Message::DateOutsideCalendar, {L"The date \"", L"Das Datum \""}},
+    {Message::DateComputedAs,
+     {L"\" of this line is a date no calendar has. The line is loaded all the same and computed "
+      L"with the date ",
+      L"\" dieser Zeile gibt es in keinem Kalender. Die Zeile wird trotzdem geladen und mit dem "
+      L"Datum "}},
+    {Message::DateOutsideCalendarEnd,
+     {L" in its place. Please correct the date.",
+      L" an seiner Stelle berechnet. Bitte korrigieren Sie das Datum."}},
 };
 
 constexpr Bilingual kDocumentMenu[kDocumentMenuCount] = {

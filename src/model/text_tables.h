@@ -117,9 +117,32 @@ enum class Message : std::uint8_t {
     ClipboardNotFilled,
     CompleteDictionaryHeading,
     TodaysDictionaryHeading,
+    // A reminder key used by more than one line, one log line for each line dropped:
+    // DuplicateKey + key + DuplicateKeyLines + the dropped line's place + DuplicateKeyDropped +
+    // the used line's place + DuplicateKeyUsed + " " + DuplicateKeyAdvice. A place is
+    // KeyPlaceLine + line number + KeyPlaceFile + path, then KeyPlaceRow + row column + ")".
+    DuplicateKey,
+    DuplicateKeyLines,
+    DuplicateKeyDropped,
+    DuplicateKeyUsed,
+    DuplicateKeyAdvice,
+    KeyPlaceLine,
+    KeyPlaceFile,
+    KeyPlaceRow,
+    // The one box of a loading for all of them: DuplicateKeysHeading, a line for each of the
+    // first ten (key + ": " + both places as in the log line), DuplicateKeysMore + the number of
+    // the others + DuplicateKeysMoreEnd, and DuplicateKeyAdvice.
+    DuplicateKeysHeading,
+    DuplicateKeysMore,
+    DuplicateKeysMoreEnd,
+    // A date further outside the calendar than a day running on into the next month:
+    // DateOutsideCalendar + date as typed + DateComputedAs + date used + DateOutsideCalendarEnd.
+    DateOutsideCalendar,
+    DateComputedAs,
+    DateOutsideCalendarEnd,
 };
 inline constexpr std::size_t kMessageCount =
-    static_cast<std::size_t>(Message::TodaysDictionaryHeading) + 1;
+    static_cast<std::size_t>(Message::DateOutsideCalendarEnd) + 1;
 
 // The texts of one language, one per message.
 class MessageTexts {

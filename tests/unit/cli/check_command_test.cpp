@@ -85,6 +85,26 @@ TEST(CheckCommand, ListsEveryProblemWithFileAndLine) {
     EXPECT_EQ(run.out.find("[WindowSize]"), std::string::npos) << run.out;
 }
 
+// The window tells of a date no calendar has and of a key used twice in boxes of its own; the
+// check words each once, in its own way.
+TEST(CheckCommand, ADateNoCalendarHasAndAKeyUsedTwiceAreListedOnceEach) {
+    CliHarness cli;
+    cli.files.addFile(L"C:\\P\\_IniFile\\IniFile.csv", "Value;Key;Meaning\r\n");
+    cli.files.addFile(L"C:\\P\\_PeriodicEvents\\Rent.csv",
+                      std::string(kHeader) +
+                          "Rent;;62.01.2026;0,5;0;0;30;[x];2\r\n"
+                          "A;;01.01.2026;0,5;0;0;;[r];3\r\n"
+                          "B;;01.02.2026;0,5;0;0;;[r];4\r\n");
+    const CliRun run = cli.run({"--lang", "en", "check"});
+    EXPECT_EQ(run.status, kExitProblemsFound);
+    EXPECT_EQ(run.out,
+              "C:\\P\\_PeriodicEvents\\Rent.csv, line 2: the date \"62.01.2026\" is not a date of "
+              "the form DD.MM.YYYY; the line is computed as if it were 03.03.2026\n"
+              "C:\\P\\_PeriodicEvents\\Rent.csv, line 4: the reminder key [r] is used before, in "
+              "C:\\P\\_PeriodicEvents\\Rent.csv line 3; only this later line is kept\n"
+              "2 problems found.\n");
+}
+
 // The lengths are counted on the file as it is read, in parts: a line, or its CR LF, split
 // between two parts counts as one.
 TEST(CheckCommand, LongLinesAreFoundWhereverTheReadingSplitsThem) {

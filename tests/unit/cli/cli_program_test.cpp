@@ -259,6 +259,27 @@ TEST(CommandLine, SimulatedDateTakesTheLaterLineOfAKey) {
     EXPECT_LT(run.out.find("C later"), run.out.find("D only"));
 }
 
+// Of what the window tells in boxes, the note counts the boxes of single lines, a date no
+// calendar has among them; keys used twice are left to 'tindlow check', whose lines name both.
+TEST(CommandLine, LoadingNoteCountsTheBoxesOfLinesNotTheKeysUsedTwice) {
+    CliHarness cli;
+    cli.files.addFile(L"C:\\P\\_PeriodicEvents\\Rent.csv",
+                      "What;Text;Date;Time;Pretrigger [min];Repeat;Interval;Reminder key;Row\r\n"
+                      "Rent;;62.01.2026;0,5;0;0;30;[x];2\r\n"
+                      "A;;01.01.2026;0,5;0;0;;[r];3\r\n"
+                      "B;;01.02.2026;0,5;0;0;;[r];4\r\n");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"preview", "3"}, std::vector<std::string>{"report", "complete"},
+          std::vector<std::string>{"simulate", "03.03.2026"}}) {
+        SCOPED_TRACE(arguments.front());
+        const CliRun run = cli.run(arguments);
+        EXPECT_EQ(run.status, kExitDone);
+        EXPECT_EQ(run.err,
+                  "tindlow: the event files have 1 problem(s) the window would show in boxes; "
+                  "'tindlow check' lists them\n");
+    }
+}
+
 // Rent, monthly on the 31st (interval 30) at 09:00 from 31.10.2026.
 struct RentDirectory : CliHarness {
     RentDirectory() {

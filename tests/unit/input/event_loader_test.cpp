@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "input/event_input.h"
 #include "input/event_input_harness.h"
+#include "input/event_line.h"
 #include "model/same_entry.h"
 
 namespace tindlow {
@@ -138,6 +140,145 @@ TEST_F(EventLoaderTest, PeriodicEventsWinOverSingleEventsForTheSameKey) {
     EXPECT_EQ(h.complete.find(L"[same]")->sWhat(), L"Periodic");
 }
 
+// A copied spreadsheet row keeps its key: of the lines that share one, the line read last is
+// used, and every loading says which lines were dropped, one log line each, and all of them in
+// one box.
+TEST_F(EventLoaderTest, TellsEachLineAKeyUsedAgainDropped) {
+    const std::string header = "Title;Text;Date;Time;Pretrigger;Repeat;Interval;Key;Row\r\n";
+    const std::wstring single = kSingle + L"Single.csv";
+    const std::wstring periodic = kPeriodic + L"Periodic.csv";
+    const struct {
+        const TextTables& texts;
+        std::vector<std::wstring> logLines;
+        std::wstring box;
+    } kCases[] = {
+        {englishTables(),
+         {L"The reminder key [k1] is used by more than one line: line 2 of " + single +
+              L" (workbook row 2) is dropped, line 2 of " + periodic +
+              L" is used. Please give the copied row a new key.",
+          L"The reminder key [k1] is used by more than one line: line 4 of " + single +
+              L" (workbook row 4) is dropped, line 2 of " + periodic +
+              L" is used. Please give the copied row a new key."},
+         L"These reminder keys are used by more than one line; of each, only the line read last "
+         L"is used, the others are dropped:\n[k1]: line 2 of " +
+             single + L" (workbook row 2) is dropped, line 2 of " + periodic +
+             L" is used.\n[k1]: line 4 of " + single + L" (workbook row 4) is dropped, line 2 of " +
+             periodic + L" is used.\nPlease give the copied row a new key."},
+        {germanTables(),
+         {L"Der Reminder-Schl\u00fcssel [k1] wird von mehr als einer Zeile verwendet: Zeile 2 in " +
+              single + L" (Arbeitsmappen-Zeile 2) wird verworfen, Zeile 2 in " + periodic +
+              L" wird verwendet. Bitte geben Sie der kopierten Zeile einen neuen Schl\u00fcssel.",
+          L"Der Reminder-Schl\u00fcssel [k1] wird von mehr als einer Zeile verwendet: Zeile 4 in " +
+              single + L" (Arbeitsmappen-Zeile 4) wird verworfen, Zeile 2 in " + periodic +
+              L" wird verwendet. Bitte geben Sie der kopierten Zeile einen neuen Schl\u00fcssel."},
+         L"Diese Reminder-Schl\u00fcssel werden von mehr als einer Zeile verwendet; von jedem gilt "
+         L"nur die zuletzt gelesene Zeile, die anderen werden verworfen:\n[k1]: Zeile 2 in " +
+             single + L" (Arbeitsmappen-Zeile 2) wird verworfen, Zeile 2 in " + periodic +
+             L" wird verwendet.\n[k1]: Zeile 4 in " + single +
+             L" (Arbeitsmappen-Zeile 4) wird verworfen, Zeile 2 in " + periodic +
+             L" wird verwendet.\nBitte geben Sie der kopierten Zeile einen neuen Schl\u00fcssel."},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.texts.messages[Message::Reading]);
+        EventInputHarness fresh;
+        EventInput input{fresh.files, fresh.log, fresh.errorBoxes, c.texts, fresh.complete,
+                         259200.0,    1,         fresh.dash(),     nullptr, &fresh.skipped};
+        // The periodic events are read after the single ones; the line used has no row number.
+        fresh.files.addFile(single, header +
+                                        "A;;01.01.2025;0,5;0;0;365;[k1];2\r\n"
+                                        "B;;01.01.2025;0,5;0;0;365;[k2];3\r\n"
+                                        "C;;01.01.2025;0,5;0;0;365;[k1];4\r\n");
+        fresh.files.addFile(periodic, header + "D;;01.01.2025;0,5;0;0;365;[k1];\r\n");
+        EventFileLists freshLists;
+        NetworkPathState state = NetworkPathState::None;
+        loadEventFiles(input, kSingle, kPeriodic, L"", state, freshLists);
+
+        ASSERT_NE(fresh.complete.find(L"[k1]"), nullptr);
+        EXPECT_EQ(fresh.complete.find(L"[k1]")->sWhat(), L"D");
+        EXPECT_EQ(fresh.complete.size(), 2u);
+        // After the reading of the last file, and closed by a dash line of their own.
+        std::vector<std::wstring> tail = c.logLines;
+        tail.insert(tail.begin(), fresh.dash());
+        tail.push_back(fresh.dash());
+        ASSERT_GE(fresh.log.lines.size(), tail.size());
+        EXPECT_EQ(std::vector<std::wstring>(
+                      fresh.log.lines.end() - static_cast<std::ptrdiff_t>(tail.size()),
+                      fresh.log.lines.end()),
+                  tail);
+        ASSERT_EQ(fresh.boxes.shown.size(), 1u);
+        EXPECT_EQ(fresh.boxes.shown[0].text, c.box);
+        EXPECT_EQ(fresh.boxCounter, 1);
+    }
+}
+
+TEST_F(EventLoaderTest, OneBoxListsTheFirstTenDroppedLinesAndCountsTheRest) {
+    std::string lines = "Title;Text;Date;Time;Pretrigger;Repeat;Interval;Key;Row\r\n";
+    for (int copy = 0; copy < 2; ++copy) {
+        for (int i = 0; i < 12; ++i) {
+            lines += "T;;01.01.2025;0,5;0;0;365;[k" + std::to_string(i) + "];\r\n";
+        }
+    }
+    h.files.addFile(kSingle + L"Copies.csv", lines);
+    load();
+    EXPECT_EQ(std::count_if(h.log.lines.begin(), h.log.lines.end(),
+                            [](const std::wstring& line) {
+                                return line.starts_with(L"The reminder key [k");
+                            }),
+              12);
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    const std::wstring& box = h.boxes.shown[0].text;
+    std::vector<std::wstring> listed;
+    for (std::size_t at = box.find(L"\n[k"); at != std::wstring::npos;
+         at = box.find(L"\n[k", at + 1)) {
+        listed.push_back(box.substr(at + 1, box.find(L']', at) - at));
+    }
+    EXPECT_EQ(listed, (std::vector<std::wstring>{L"[k0]", L"[k1]", L"[k2]", L"[k3]", L"[k4]",
+                                                 L"[k5]", L"[k6]", L"[k7]", L"[k8]", L"[k9]"}));
+    EXPECT_TRUE(
+        box.ends_with(L" is used.\n... and 2 more; the listbox names them all.\n"
+                      L"Please give the copied row a new key."))
+        << std::string(box.begin(), box.end());
+
+    // The box counts against the error boxes of the run; the log lines come all the same.
+    EventInputHarness spent;
+    spent.boxCounter = ErrorBoxes::kShownPerRun;
+    spent.files.addFile(kSingle + L"Copies.csv", lines);
+    EventFileLists spentLists;
+    NetworkPathState state = NetworkPathState::None;
+    loadEventFiles(spent.input, kSingle, kPeriodic, L"", state, spentLists);
+    EXPECT_TRUE(spent.boxes.shown.empty());
+    EXPECT_EQ(spent.log.lines, h.log.lines);
+}
+
+TEST_F(EventLoaderTest, NothingIsToldWithoutAKeyUsedTwiceOrWhenTheLoadingLeavesThemToOthers) {
+    const std::string header = "Title;Text;Date;Time;Pretrigger;Repeat;Interval;Key;Row\r\n";
+    const std::string twice = header +
+                              "A;;01.01.2025;0,5;0;0;365;[k1];2\r\n"
+                              "B;;01.01.2025;0,5;0;0;365;[k1];3\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool tellsDuplicateKeys;
+    } kCases[] = {
+        {"every key once", header + "A;;01.01.2025;0,5;0;0;365;[k1];2\r\n", true},
+        {"left to others", twice, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EventInputHarness fresh;
+        fresh.input.tellsDuplicateKeys = c.tellsDuplicateKeys;
+        fresh.files.addFile(kSingle + L"Events.csv", c.bytes);
+        EventFileLists freshLists;
+        NetworkPathState state = NetworkPathState::None;
+        loadEventFiles(fresh.input, kSingle, kPeriodic, L"", state, freshLists);
+        EXPECT_TRUE(fresh.boxes.shown.empty());
+        // The file line, its lines, its dash line and the empty periodic events directory.
+        EXPECT_EQ(fresh.log.lines.size(), 2u + eventFileLines(c.bytes).size() + 2u);
+        ASSERT_EQ(fresh.complete.size(), 1u);
+        EXPECT_EQ(fresh.complete.begin()->sWhat(), c.tellsDuplicateKeys ? L"A" : L"B");
+    }
+}
+
 TEST_F(EventLoaderTest, NetworkPathStates) {
     const struct {
         const char* name;
@@ -266,6 +407,37 @@ TEST_F(EventLoaderTest, LoadingNestedInABoxOfTheReaderLeavesBothLoadingsComplete
         }
     }
     EXPECT_EQ(first.complete.size(), 2u);
+}
+
+TEST_F(EventLoaderTest, ALoadingNestedInABoxTellsTheKeysUsedTwiceOnceWithTheirLines) {
+    // The nested loading reads the whole file and tells of [c]; the outer one goes on after the
+    // box and stages both [c] lines again, but what it staged before the box is gone, so it
+    // could not name their lines: it leaves them to the nested one.
+    const std::wstring path = kSingle + L"Events.csv";
+    h.files.addFile(path,
+                    "Title;Text;Date;Time;Pretrigger;Repeat;Interval;Key;Row\r\n"
+                    "First;;15.06.2025;0,5;60;1;365;[a1];2\r\n"
+                    "Refused;;15.06.2025;0,5;60;1;7d;[bad];3\r\n"
+                    "Copy;;15.06.2025;0,75;60;1;;[c];4\r\n"
+                    "Original;;15.06.2025;0,75;60;1;;[c];5\r\n");
+    h.boxes.onShow = [this](const FakeMessageBoxes::Box&) {
+        if (h.boxes.shown.size() == 1) {
+            load();
+        }
+    };
+    load();
+    std::vector<std::wstring> told;
+    for (const std::wstring& line : h.log.lines) {
+        if (line.starts_with(L"The reminder key ")) {
+            told.push_back(line);
+        }
+    }
+    EXPECT_EQ(told, std::vector<std::wstring>{
+                        L"The reminder key [c] is used by more than one line: line 4 of " + path +
+                        L" (workbook row 4) is dropped, line 5 of " + path +
+                        L" (workbook row 5) is used. Please give the copied row a new key."});
+    EXPECT_EQ(h.boxesStartingWith(L"These reminder keys").size(), 1u);
+    EXPECT_EQ(h.complete.find(L"[c]")->sWhat(), L"Original");
 }
 
 }  // namespace

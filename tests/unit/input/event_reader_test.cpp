@@ -531,6 +531,98 @@ TEST_F(EventReaderTest, ShowsTheOverlapMessageAndStoresTheShortenedEntry) {
     EXPECT_LT(entry(L"[daily]").postTrigger, 259200.0);
 }
 
+// A date further outside the calendar than a day running on into the next month is told when
+// its line is read, with the date the line is computed with; the line is loaded as before. Lines
+// that are not loaded say nothing of their date.
+TEST_F(EventReaderTest, TellsOfDatesNoCalendarHasAndTheDateUsedInstead) {
+    const struct {
+        const wchar_t* date;
+        const wchar_t* interval;
+        const wchar_t* dateInUse;  // nullptr: nothing told
+        bool loaded;
+    } kCases[] = {
+        {L"62.01.2026", L"365", L"03.03.2026", true},
+        {L"0.01.2026", L"", L"31.12.2025", true},
+        {L"15.13.2026", L"30", L"15.01.2027", true},
+        {L"15.00.2026", L"", L"15.01.2026", true},
+        {L"-3.03.2026", L"7", L"25.02.2026", true},
+        // Not of the form at all, but its day and month read as 0.
+        {L"2026-01-15", L"", L"31.12.2025", true},
+        // Runs on into the next month only, as the program does by design.
+        {L"31.02.2026", L"30", nullptr, true},
+        {L"31.04.2026", L"", nullptr, true},
+        {L"60.01.2024", L"", nullptr, true},
+        {L"15.01.", L"", nullptr, true},
+        // Switched off, or refused for its interval: neither is loaded.
+        {L"62.01.2026", L"#365", nullptr, false},
+        {L"62.01.2026", L"7d", nullptr, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.date << " " << c.interval);
+        EventInputHarness fresh;
+        const std::wstring line =
+            L"Rent;;" + std::wstring(c.date) + L";0,5;0;0;" + c.interval + L";[r];2";
+        std::string bytes;
+        for (const wchar_t ch : kHeader + L"\r\n" + line + L"\r\n") {
+            bytes.push_back(static_cast<char>(ch));
+        }
+        fresh.files.addFile(kTeam, bytes);
+        readEventFile(fresh.input, kTeam);
+
+        const ReminderEntry* entry = fresh.complete.find(L"[r]");
+        ASSERT_EQ(entry != nullptr, c.loaded);
+        if (entry != nullptr) {
+            EXPECT_EQ(entry->sDate(), c.date);
+        }
+        std::vector<std::wstring> log = {L"Reading " + kTeam + L":", L"Line 01: " + kHeader,
+                                         L"Line 02: " + line};
+        if (c.dateInUse != nullptr) {
+            const std::wstring sentence =
+                L"The date \"" + std::wstring(c.date) +
+                L"\" of this line is a date no calendar has. The line is loaded all the same and "
+                L"computed with the date " +
+                c.dateInUse + L" in its place. Please correct the date.";
+            log.push_back(sentence + L" File name and path: " + kTeam +
+                          L", Line number in file: 2");
+            EXPECT_EQ(fresh.boxesStartingWith(L"The date"),
+                      std::vector<std::wstring>{sentence + L"\nFile name and path: " + kTeam +
+                                                L"\nLine number in file: 2"});
+        } else {
+            EXPECT_TRUE(fresh.boxesStartingWith(L"The date").empty());
+        }
+        log.push_back(fresh.dash());
+        EXPECT_EQ(fresh.log.lines, log);
+    }
+}
+
+TEST_F(EventReaderTest, TellsOfEveryDateNoCalendarHasInGermanAndWithinTheBoxBudget) {
+    EventInput german{h.files,  h.log, h.errorBoxes, germanTables(), h.complete,
+                      259200.0, 1,     h.dash()};
+    std::string bytes = "h\r\n";
+    for (int i = 0; i < 7; ++i) {
+        bytes += "Rent;;62.01.2026;0,5;0;0;;[r" + std::to_string(i) + "];9\r\n";
+    }
+    h.files.addFile(kTeam, bytes);
+    readEventFile(german, kTeam);
+    const std::wstring sentence =
+        L"Das Datum \"62.01.2026\" dieser Zeile gibt es in keinem Kalender. Die Zeile wird "
+        L"trotzdem geladen und mit dem Datum 03.03.2026 an seiner Stelle berechnet. Bitte "
+        L"korrigieren Sie das Datum.";
+    std::vector<std::wstring> told;
+    for (const std::wstring& line : h.log.lines) {
+        if (line.starts_with(L"Das Datum")) {
+            told.push_back(line);
+        }
+    }
+    ASSERT_EQ(told.size(), 7u);
+    EXPECT_EQ(told[6],
+              sentence + L" Dateiname und Pfad: " + kTeam + L", Zeilennummer in der Datei : 8");
+    ASSERT_EQ(h.boxes.shown.size(), 5u);
+    EXPECT_EQ(h.boxes.shown[4].text,
+              sentence + L"\nDateiname und Pfad: " + kTeam + L"\nZeilennummer in der Datei : 6");
+    EXPECT_EQ(h.complete.size(), 7u);
+}
+
 TEST_F(EventReaderTest, FileThatCannotBeReadIsReportedLikeAMissingOne) {
     const struct {
         const char* name;

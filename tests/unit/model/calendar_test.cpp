@@ -187,6 +187,51 @@ TEST(Calendar, NowValuesUseTheLocalTimeToTheSecond) {
     EXPECT_EQ(nowDays(midnight), 1.0);
 }
 
+// A day that runs on into the next month is the program's way with 31.02.; anything further
+// out is a date no calendar has: a day of 0 or below, a month outside 1..12, or a day beyond its
+// month and the whole month after it. Either way the date in use is the one dayNumberOf makes.
+TEST(IsFarOutsideCalendar, CountsWhatRunsFurtherThanIntoTheNextMonth) {
+    const struct {
+        DayMonthYear typed;
+        bool far;
+        DayMonthYear inUse;
+    } kCases[] = {
+        {{31, 1, 2026}, false, {31, 1, 2026}},
+        {{31, 2, 2026}, false, {3, 3, 2026}},
+        {{31, 4, 2026}, false, {1, 5, 2026}},
+        {{29, 2, 2025}, false, {1, 3, 2025}},
+        // January and the whole of February: 31 + 28 days, 31 + 29 in a leap year.
+        {{59, 1, 2026}, false, {28, 2, 2026}},
+        {{60, 1, 2026}, true, {1, 3, 2026}},
+        {{62, 1, 2026}, true, {3, 3, 2026}},
+        {{60, 1, 2024}, false, {29, 2, 2024}},
+        {{61, 1, 2024}, true, {1, 3, 2024}},
+        // 30 days of November, 31 of December; December runs into January of the next year.
+        {{61, 11, 2026}, false, {31, 12, 2026}},
+        {{62, 11, 2026}, true, {1, 1, 2027}},
+        {{62, 12, 2026}, false, {31, 1, 2027}},
+        {{63, 12, 2026}, true, {1, 2, 2027}},
+        {{59, 12, 2027}, false, {28, 1, 2028}},
+        {{1, 1, 2026}, false, {1, 1, 2026}},
+        {{0, 1, 2026}, true, {31, 12, 2025}},
+        {{-5, 3, 2026}, true, {23, 2, 2026}},
+        {{15, 0, 2026}, true, {15, 1, 2026}},
+        {{15, 13, 2026}, true, {15, 1, 2027}},
+        {{15, -1, 2026}, true, {15, 1, 2026}},
+        {{kMax32, 1, 2000}, true, {31, 12, 2999}},
+        {{1, kMax32, 2000}, true, {31, 12, 2999}},
+        {{kMin32, kMin32, kMin32}, true, {1, 1, 1901}},
+        // Only day and month are judged: a missing year is year 0.
+        {{15, 1, 0}, false, {1, 1, 1901}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.typed.day << "." << c.typed.month << "." << c.typed.year);
+        EXPECT_EQ(isFarOutsideCalendar(c.typed), c.far);
+        EXPECT_EQ(dateInUse(c.typed), c.inUse);
+    }
+}
+
 TEST(ParseDateText, ReadsDayMonthAndYearBetweenPoints) {
     const struct {
         const wchar_t* text;

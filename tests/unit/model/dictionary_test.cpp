@@ -199,6 +199,58 @@ TEST(Dictionary, StoresInOrdinalOrderWhateverTheOrderOfArrival) {
     }
 }
 
+// A loading names both lines of a key used twice: the commit hands out each entry a later one of
+// its key replaced, with where both were staged, and keeps the same entries as without.
+TEST(Dictionary, CommitHandsOutTheEntriesALaterOneOfTheirKeyReplaced) {
+    const std::wstring p = L"[02.01.2026-18:00:00-3000000";
+    const struct {
+        const char* name;
+        std::vector<std::wstring> keys;  // staged in this order, the n-th titled n
+        // Each as key=title@staged>kept.
+        std::vector<std::wstring> replaced;
+    } kCases[] = {
+        {"no key twice", {p + L"2]", p + L"1]", p + L"3]"}, {}},
+        {"one key twice, side by side", {p + L"1]", p + L"1]"}, {p + L"1]=0@0>1"}},
+        {"keys three times and twice, scattered",
+         {p + L"2]", p + L"1]", p + L"2]", p + L"3]", p + L"2]", p + L"1]"},
+         {p + L"1]=1@1>5", p + L"2]=0@0>4", p + L"2]=2@2>4"}},
+        {"the empty key and a prefix of another key",
+         {L"", p, p + L"1]", L"", p},
+         {L"=0@0>3", p + L"=1@1>4"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Dictionary plain;
+        Dictionary told;
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            plain.stage(entryNamed(c.keys[i], std::to_wstring(i)));
+            told.stage(entryNamed(c.keys[i], std::to_wstring(i)));
+        }
+        plain.commitStaged();
+        std::vector<Dictionary::Replaced> replaced;
+        told.commitStaged(&replaced);
+        EXPECT_EQ(keysWithTitles(told), keysWithTitles(plain));
+        std::vector<std::wstring> texts;
+        for (const Dictionary::Replaced& r : replaced) {
+            texts.push_back(r.entry.sKey() + L"=" + r.entry.sWhat() + L"@" +
+                            std::to_wstring(r.stagedAt) + L">" + std::to_wstring(r.keptAt));
+            // The entry kept is the one staged at keptAt.
+            EXPECT_EQ(told.find(r.entry.sKey())->sWhat(), std::to_wstring(r.keptAt));
+        }
+        EXPECT_EQ(texts, c.replaced);
+    }
+
+    // An entry committed before is replaced as ever, but it was not staged in this commit.
+    Dictionary dictionary;
+    dictionary.stage(filledEntry(L"[a]"));
+    dictionary.commitStaged();
+    dictionary.stage(entryNamed(L"[a]", L"again"));
+    std::vector<Dictionary::Replaced> replaced;
+    dictionary.commitStaged(&replaced);
+    EXPECT_TRUE(replaced.empty());
+    EXPECT_EQ(keysWithTitles(dictionary), std::vector<std::wstring>{L"[a]=again"});
+}
+
 TEST(Dictionary, StagedEntriesWinOverThoseStoredBeforeAndClearingDropsThem) {
     Dictionary dictionary;
     dictionary.store(entryNamed(L"[b]", L"stored"));
